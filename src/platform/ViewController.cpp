@@ -1,0 +1,96 @@
+#include "platform/ViewController.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "platform/Device.h"
+#include "platform/MainQueue.h"
+
+namespace tarvik::platform {
+
+std::shared_ptr<View> ViewController::view() {
+  if (!view_) {
+    loadView();
+    if (!view_) view_ = std::make_shared<View>(Screen::main().bounds);
+    viewDidLoad();
+  }
+  return view_;
+}
+
+void ViewController::loadView() {
+  view_ = std::make_shared<View>(Screen::main().bounds);
+}
+
+void ViewController::present(const std::shared_ptr<ViewController>& controller, bool animated,
+                             Completion completion) {
+  if (!controller) return;
+  if (presented_ || transitioning_ || controller->presenting_.lock()) {
+    std::cout << "Warning: attempt to present " << controller->className() << " on " << className()
+              << " while a presentation is in progress" << std::endl;
+    return;
+  }
+  presented_ = controller;
+  controller->presenting_ = weak_from_this();
+  transitioning_ = true;
+  (void)controller->view();
+  controller->viewWillAppear(animated);
+  std::weak_ptr<ViewController> weakSelf = weak_from_this();
+  MainQueue::main().asyncAfter(animated ? kTransitionDuration : 0,
+                               [weakSelf, controller, animated, completion = std::move(completion)] {
+                                 if (auto self = weakSelf.lock()) self->transitioning_ = false;
+                                 controller->viewDidAppear(animated);
+                                 if (completion) completion();
+                               });
+}
+
+void ViewController::dismiss(bool animated, Completion completion) {
+  if (!presented_) {
+    if (auto presenter = presenting_.lock()) presenter->dismiss(animated, std::move(completion));
+    return;
+  }
+  if (transitioning_) {
+    std::cout << "Warning: attempt to dismiss from " << className() << " while a transition is in progress"
+              << std::endl;
+    return;
+  }
+  auto gone = std::move(presented_);
+  presented_.reset();
+  // Whatever the dismissed controller presents goes with it.
+  for (auto top = gone; top; top = top->presented_) top->viewWillDisappear(animated);
+  transitioning_ = true;
+  std::weak_ptr<ViewController> weakSelf = weak_from_this();
+  MainQueue::main().asyncAfter(animated ? kTransitionDuration : 0,
+                               [weakSelf, gone, animated, completion = std::move(completion)] {
+                                 if (auto self = weakSelf.lock()) self->transitioning_ = false;
+                                 for (auto top = gone; top; top = top->presented_)
+                                   top->viewDidDisappear(animated);
+                                 gone->presenting_.reset();
+                                 if (completion) completion();
+                               });
+}
+
+std::shared_ptr<ViewController> ViewController::topmostPresented() {
+  auto top = shared_from_this();
+  while (top->presented_) top = top->presented_;
+  return top;
+}
+
+void ViewController::addChild(const std::shared_ptr<ViewController>& child) {
+  if (!child || child.get() == this) return;
+  child->removeFromParent();
+  child->willMove(shared_from_this());
+  children_.push_back(child);
+  child->parent_ = weak_from_this();
+}
+
+void ViewController::removeFromParent() {
+  auto parent = parent_.lock();
+  if (!parent) return;
+  auto keep = shared_from_this();
+  auto& siblings = parent->children_;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), keep), siblings.end());
+  parent_.reset();
+  didMove(nullptr);
+}
+
+}  // namespace tarvik::platform

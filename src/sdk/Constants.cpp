@@ -1,0 +1,118 @@
+#include "sdk/Constants.h"
+
+#include <cstdlib>
+
+#include "platform/MainQueue.h"
+#include "sdk/Localisation.h"
+#include "tarvik/TarvikSettings.h"
+
+namespace tarvik {
+
+const std::shared_ptr<platform::Bundle>& Constants::resourceBundle() {
+  static const std::shared_ptr<platform::Bundle> bundle = platform::Bundle::atPath(
+      platform::Bundle::main().privateFrameworksPath().string() + "/TarvikSDK.framework/TarvikSDK.bundle");
+  return bundle;
+}
+
+// Each text is translated at its own first read and kept for the life of the process.
+#define TARVIK_LOCALISED_TEXT(member, english)           \
+  const std::string& Constants::member() {               \
+    static const std::string value = localised(english); \
+    return value;                                        \
+  }
+
+TARVIK_LOCALISED_TEXT(actionFileTypeHeading, "Add a File")
+TARVIK_LOCALISED_TEXT(actionFileTypeDescription, "Choose a filetype to add...")
+TARVIK_LOCALISED_TEXT(photoLibrary, "Photo Library")
+TARVIK_LOCALISED_TEXT(video, "Video")
+TARVIK_LOCALISED_TEXT(cancel, "Cancel")
+TARVIK_LOCALISED_TEXT(settings, "Settings")
+TARVIK_LOCALISED_TEXT(ok, "Ok")
+TARVIK_LOCALISED_TEXT(error, "Error")
+TARVIK_LOCALISED_TEXT(badRequest, "Bad Request")
+TARVIK_LOCALISED_TEXT(sessionTimeOut, "Your session has timed out. Please sign in again.")
+TARVIK_LOCALISED_TEXT(notFound, "Not Found")
+TARVIK_LOCALISED_TEXT(cannotProcessRequest, "We were unable to process your request. Please try again.")
+TARVIK_LOCALISED_TEXT(somethingWentWrong, "Something went wrong")
+TARVIK_LOCALISED_TEXT(jsonSerializationError, "Sorry, unable to interpret server response.")
+TARVIK_LOCALISED_TEXT(unknownError, "Unknown error occurred.")
+TARVIK_LOCALISED_TEXT(connectionError, "Connection Error")
+TARVIK_LOCALISED_TEXT(serverError, "Server Error")
+TARVIK_LOCALISED_TEXT(noData, "No Data")
+TARVIK_LOCALISED_TEXT(semanticError, "Semantic Error")
+TARVIK_LOCALISED_TEXT(parseError, "Parse Error")
+TARVIK_LOCALISED_TEXT(offlineError, "Sorry! Your internet connection appears to be offline.")
+TARVIK_LOCALISED_TEXT(Characters, "Characters")
+TARVIK_LOCALISED_TEXT(moreCharacter, "more character")
+TARVIK_LOCALISED_TEXT(moreCharacters, "more characters")
+TARVIK_LOCALISED_TEXT(required, "required")
+TARVIK_LOCALISED_TEXT(
+    textViewPlaceHolderText,
+    "Type your question or a description of the problem you're trying to solve here (minimum "
+    "of 10 characters).")
+TARVIK_LOCALISED_TEXT(cannotAddMoreAttachments, "Cannot add more attachments")
+TARVIK_LOCALISED_TEXT(addFile, "Add File")
+TARVIK_LOCALISED_TEXT(sizeLimitText, "Total size of attachments must be less than 10 MB")
+TARVIK_LOCALISED_TEXT(chat, "Chat")
+TARVIK_LOCALISED_TEXT(email, "Email")
+TARVIK_LOCALISED_TEXT(phone, "Phone")
+TARVIK_LOCALISED_TEXT(community, "Community")
+TARVIK_LOCALISED_TEXT(chatDesc, "Chat directly with a support agent.")
+TARVIK_LOCALISED_TEXT(phoneDesc, "Speak with a support agent Mon - Fri,\n 24 Hours. ")
+TARVIK_LOCALISED_TEXT(emailDesc, "We will be in touch as soon as possible.")
+TARVIK_LOCALISED_TEXT(communityDesc, "Discuss with community.")
+TARVIK_LOCALISED_TEXT(now, "Now")
+TARVIK_LOCALISED_TEXT(callNow, "Call Now")
+TARVIK_LOCALISED_TEXT(ask, "Ask")
+TARVIK_LOCALISED_TEXT(askTitle, "ASK")
+TARVIK_LOCALISED_TEXT(reviewTitle, "REVIEW")
+TARVIK_LOCALISED_TEXT(completeTitle, "COMPLETE")
+TARVIK_LOCALISED_TEXT(howCanWeHelp, "How can we help?")
+TARVIK_LOCALISED_TEXT(submitTicket, "Submit a ticket")
+TARVIK_LOCALISED_TEXT(askSubHeader, "Please tell us a little about what you need help with.")
+TARVIK_LOCALISED_TEXT(completeSubHeader,
+                      "We will pass your question on to one of our agents who will personally help you.")
+TARVIK_LOCALISED_TEXT(exitHelp, "Exit Help")
+TARVIK_LOCALISED_TEXT(continueBtnTitle, "Continue")
+TARVIK_LOCALISED_TEXT(continueToSolutions, "Continue to Solutions")
+TARVIK_LOCALISED_TEXT(solutions, "Solutions")
+TARVIK_LOCALISED_TEXT(back, "Back")
+TARVIK_LOCALISED_TEXT(submitNow, "Submit Now")
+TARVIK_LOCALISED_TEXT(attachments, "Attachments")
+TARVIK_LOCALISED_TEXT(solutionsHelpedText, "Do these solutions help?")
+TARVIK_LOCALISED_TEXT(iNeedHelp, "I Need Help")
+TARVIK_LOCALISED_TEXT(solved, "Solved!")
+TARVIK_LOCALISED_TEXT(thisAnswersMyQuestion, "Solved! This answers my question")
+TARVIK_LOCALISED_TEXT(otherAnswersLabelText, "Other answers from the article")
+TARVIK_LOCALISED_TEXT(howWouldYouLikeToContact, "How would you like to contact us?")
+TARVIK_LOCALISED_TEXT(msgSent, "Message Sent")
+TARVIK_LOCALISED_TEXT(questionSent, "Your question has been sent, and we have opened a support ticket.")
+TARVIK_LOCALISED_TEXT(pleaseCheck, "Please check")
+TARVIK_LOCALISED_TEXT(forEmailReply, "for our email reply.")
+TARVIK_LOCALISED_TEXT(
+    foundAnswerText,
+    "We\u2019re happy you found the answer.\nWe will not be submitting a support\nticket at this time.")
+TARVIK_LOCALISED_TEXT(closingIn, "CLOSING IN")
+TARVIK_LOCALISED_TEXT(done, "Done")
+TARVIK_LOCALISED_TEXT(backToSolutions, "Back to solutions ")
+
+#undef TARVIK_LOCALISED_TEXT
+
+std::string Constants::captchaApiKey() {
+  return TarvikSettings::captchaSiteKey();
+}
+std::string Constants::captchaBaseUrl() {
+  return TarvikSettings::captchaBaseURL();
+}
+
+std::string Constants::getDocumentDirectryPath() {
+  const char* home = std::getenv("HOME");
+  return std::string(home ? home : "") + "/Documents";
+}
+
+void Constants::makeDispatchAfter(float time, std::function<void()> completion) {
+  if (!completion) return;
+  platform::MainQueue::main().asyncAfter(static_cast<double>(time), std::move(completion));
+}
+
+}  // namespace tarvik

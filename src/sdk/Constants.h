@@ -1,0 +1,166 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Bundle.h"
+#include "platform/Color.h"
+
+namespace tarvik {
+
+// The library's shared values: the resource bundle, placeholders, analytics event names, colours, the
+// user-visible texts (each translated once, at its first read, through the host app's main bundle), the
+// CAPTCHA settings and the solution page wrapper.
+struct Constants {
+  Constants() = delete;
+
+  // "<private frameworks>/TarvikSDK.framework/TarvikSDK.bundle" of the host app; looked up once.
+  [[nodiscard]] static const std::shared_ptr<platform::Bundle>& resourceBundle();
+
+  static inline const std::string emptyString;
+  static inline const std::string doubleHyphen = "--";
+  static inline const std::string tickIconName = "icn_tick";
+  static inline const std::string crossIconName = "icn_close";
+  static inline const std::string defaultFamilyName = "HelveticaNeue";
+
+  static inline const std::string eventDeflection = "deflection";
+  static inline const std::string eventSourceLinkClicked = "source_link_clicked";
+  static inline const std::string eventQueryBlacklisted = "query_blacklisted";
+  static inline const std::string eventPreformShown = "preform_shown";
+  static inline const std::string eventSupportOptionsViewed = "support_options_viewed";
+  static inline const std::string eventTicketFormSubmission = "ticket_form_submission";
+  static inline const std::string eventTicketCreated = "ticket_created";
+  static inline const std::string eventTicketCreationFailed = "ticket_creation_failed";
+  static inline const std::string eventFallbackAttempted = "fallback_attempted";
+  static inline const std::string eventNextBtnClicked = "next_button_clicked";
+  static inline const std::string eventQuestionFormSubmission = "question_form_submission";
+  static inline const std::string eventRecaptchaLoaded = "recaptcha_loaded";
+  static inline const std::string eventQuestionFormShown = "question_form_shown";
+  static inline const std::string eventSupportOptionSelected = "support_option_selected";
+  static inline const std::string eventTicketFormShown = "ticket_form_shown";
+  static inline const std::string eventCloseSupportFlow = "close_support_flow";
+  static inline const std::string eventAcknowledgeDeflection = "acknowledge_deflection";
+  static inline const std::string eventFallbackSucceeded = "fallback_succeeded";
+  static inline const std::string eventFallbackFailed = "fallback_failed";
+  static inline const std::string eventInterceptShown = "intercept_shown";
+  static inline const std::string eventSolutionsViewed = "solutions_viewed";
+  static inline const std::string eventSupportRequested = "support_requested";
+  static inline const std::string eventScrollSolutions = "scroll_solutions";
+  static inline const std::string eventExpandSuggestion = "expand_suggestion";
+  static inline const std::string eventCloseSuggestion = "close_suggestion";
+  static inline const std::string eventViewSource = "view_source";
+  static inline const std::string eventQuestionFormFirstInput = "question_form_first_input";
+  static inline const std::string eventTicketFormFirstInput = "ticket_form_first_input";
+  static inline const std::string eventTicketSubmission = "ticket_submission";
+  static inline const std::string eventSupportFlowLaunched = "support_flow_launched";
+
+  static constexpr platform::Color themeColor{42 / 255.0, 170 / 255.0, 0, 1};
+  static constexpr platform::Color borderColor{198 / 255.0, 198 / 255.0, 198 / 255.0, 1};
+  static constexpr platform::Color fontColor{129 / 255.0, 129 / 255.0, 129 / 255.0, 1};
+
+  // Attachment picker sheet.
+  [[nodiscard]] static const std::string& actionFileTypeHeading();
+  [[nodiscard]] static const std::string& actionFileTypeDescription();
+  [[nodiscard]] static const std::string& photoLibrary();
+  [[nodiscard]] static const std::string& video();
+  [[nodiscard]] static const std::string& cancel();
+  // Alerts.
+  [[nodiscard]] static const std::string& settings();
+  [[nodiscard]] static const std::string& ok();
+  [[nodiscard]] static const std::string& error();
+  // Service errors.
+  [[nodiscard]] static const std::string& badRequest();
+  [[nodiscard]] static const std::string& sessionTimeOut();
+  [[nodiscard]] static const std::string& notFound();
+  [[nodiscard]] static const std::string& cannotProcessRequest();
+  [[nodiscard]] static const std::string& somethingWentWrong();
+  [[nodiscard]] static const std::string& jsonSerializationError();
+  [[nodiscard]] static const std::string& unknownError();
+  [[nodiscard]] static const std::string& connectionError();
+  [[nodiscard]] static const std::string& serverError();
+  [[nodiscard]] static const std::string& noData();
+  [[nodiscard]] static const std::string& semanticError();
+  [[nodiscard]] static const std::string& parseError();
+  [[nodiscard]] static const std::string& offlineError();
+  // Question cell.
+  [[nodiscard]] static const std::string& Characters();
+  [[nodiscard]] static const std::string& moreCharacter();
+  [[nodiscard]] static const std::string& moreCharacters();
+  [[nodiscard]] static const std::string& required();
+  [[nodiscard]] static const std::string& textViewPlaceHolderText();
+  // Attachment cell.
+  [[nodiscard]] static const std::string& cannotAddMoreAttachments();
+  [[nodiscard]] static const std::string& addFile();
+  [[nodiscard]] static const std::string& sizeLimitText();
+  // Contact options.
+  [[nodiscard]] static const std::string& chat();
+  [[nodiscard]] static const std::string& email();
+  [[nodiscard]] static const std::string& phone();
+  [[nodiscard]] static const std::string& community();
+  [[nodiscard]] static const std::string& chatDesc();
+  [[nodiscard]] static const std::string& phoneDesc();
+  [[nodiscard]] static const std::string& emailDesc();
+  [[nodiscard]] static const std::string& communityDesc();
+  [[nodiscard]] static const std::string& now();
+  [[nodiscard]] static const std::string& callNow();
+  [[nodiscard]] static const std::string& ask();
+  // The key under which the host's initial context carries the ticket's tags. It names a wire field, so it
+  // is never translated.
+  static inline const std::string tags = "tags";
+  // Flow steps and headers.
+  [[nodiscard]] static const std::string& askTitle();
+  [[nodiscard]] static const std::string& reviewTitle();
+  [[nodiscard]] static const std::string& completeTitle();
+  [[nodiscard]] static const std::string& howCanWeHelp();
+  [[nodiscard]] static const std::string& submitTicket();
+  [[nodiscard]] static const std::string& askSubHeader();
+  [[nodiscard]] static const std::string& completeSubHeader();
+  // Buttons and rows of the flow screens.
+  [[nodiscard]] static const std::string& exitHelp();
+  [[nodiscard]] static const std::string& continueBtnTitle();
+  [[nodiscard]] static const std::string& continueToSolutions();
+  [[nodiscard]] static const std::string& solutions();
+  [[nodiscard]] static const std::string& back();
+  [[nodiscard]] static const std::string& submitNow();
+  [[nodiscard]] static const std::string& attachments();
+  // Review screen and solution cells.
+  [[nodiscard]] static const std::string& solutionsHelpedText();
+  [[nodiscard]] static const std::string& iNeedHelp();
+  [[nodiscard]] static const std::string& solved();
+  [[nodiscard]] static const std::string& thisAnswersMyQuestion();
+  [[nodiscard]] static const std::string& otherAnswersLabelText();
+  // Contact options overlay.
+  [[nodiscard]] static const std::string& howWouldYouLikeToContact();
+  // Closing confirmation.
+  [[nodiscard]] static const std::string& msgSent();
+  [[nodiscard]] static const std::string& questionSent();
+  [[nodiscard]] static const std::string& pleaseCheck();
+  [[nodiscard]] static const std::string& forEmailReply();
+  [[nodiscard]] static const std::string& foundAnswerText();
+  [[nodiscard]] static const std::string& closingIn();
+  [[nodiscard]] static const std::string& done();
+  [[nodiscard]] static const std::string& backToSolutions();
+
+  // CAPTCHA: the site key and the base URL of the challenge page (settings with built-in defaults).
+  [[nodiscard]] static std::string captchaApiKey();
+  [[nodiscard]] static std::string captchaBaseUrl();
+
+  // Solution page contract.
+  static inline const std::string htmlHeader =
+      "<html><head><meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0, "
+      "shrink-to-fit=no\"></head><body>";
+  static inline const std::string htmlFooter = "</body></html>";
+  static inline const std::string webViewHeightJS =
+      "window.onload=function () "
+      "{window.webkit.messageHandlers.sizeNotification.postMessage({justLoaded:true,"
+      "height: document.documentElement.scrollHeight, content: document.body.innerHTML.toString()});};";
+  static inline const std::string blankURL = "about:blank";
+
+  // The user's documents folder.
+  [[nodiscard]] static std::string getDocumentDirectryPath();
+  // Runs the completion on the main queue after `time` seconds.
+  static void makeDispatchAfter(float time, std::function<void()> completion);
+};
+
+}  // namespace tarvik

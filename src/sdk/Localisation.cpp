@@ -1,0 +1,11 @@
+#include "sdk/Localisation.h"
+
+#include "platform/Bundle.h"
+
+namespace tarvik {
+
+std::string localised(const std::string& text) {
+  return platform::Bundle::main().localizedString(text);
+}
+
+}  // namespace tarvik

@@ -1,0 +1,84 @@
+#include "tarvik/TarvikSDK.h"
+
+#include <iostream>
+
+#include "platform/MainQueue.h"
+#include "platform/Storyboard.h"
+#include "platform/Uuid.h"
+#include "views/HelperViewController.h"
+#include "views/LibraryResources.h"
+
+namespace tarvik {
+
+// One start's presentation: cancelled by a stop that comes before the main queue presents it; afterwards,
+// the container that a stop may dismiss.
+struct TarvikSDK::Presentation {
+  bool cancelled = false;
+  std::weak_ptr<platform::ViewController> container;
+};
+
+TarvikSDK::TarvikSDK(const TarvikParams& params) : envMode_(params.envMode()) {
+  if (params.personaOptions.empty()) {
+    std::cout << "personaOptions array is empty" << std::endl;
+    throw TarvikSDKError(TarvikSDKError::InvalidParamsError);
+  }
+  for (const auto& persona : params.personaOptions) {
+    if (!persona || !persona->isValid()) {
+      std::cout << "personas doesn't contain valid parameters" << std::endl;
+      throw TarvikSDKError(TarvikSDKError::InvalidParamsError);
+    }
+  }
+  userTypes_ = params.personaOptions;
+  commonOptions_ = params.formSettings ? params.formSettings : std::make_shared<FormSettings>();
+  // An empty address would wipe one the host set on the form settings directly.
+  if (!params.supportEmail().empty()) commonOptions_->supportEmail = params.supportEmail();
+  std::cout << "Tarvik: Successfully Initialised" << std::endl;
+}
+
+TarvikSDK::~TarvikSDK() = default;
+
+std::shared_ptr<TarvikSDK> TarvikSDK::initWithParams(const TarvikParams& params,
+                                                     PlatformError* error) noexcept {
+  try {
+    return std::make_shared<TarvikSDK>(params);
+  } catch (const TarvikSDKError& refused) {
+    if (error) *error = PlatformError::from(refused);
+  } catch (...) {
+  }
+  return nullptr;
+}
+
+void TarvikSDK::startTarvik(const std::shared_ptr<platform::ViewController>& viewController,
+                            const std::shared_ptr<TarvikAppearance>& appearance) {
+  viewController_ = viewController;
+  views::registerLibraryResources();
+  auto container = std::dynamic_pointer_cast<views::HelperViewController>(
+      platform::Storyboard("main").instantiateInitialViewController());
+  if (!container || !viewController) return;
+  container->commonOptions = commonOptions_;
+  container->envMode = envMode_;
+  container->contactDelegate = delegate;
+  container->userTypes = userTypes_;
+  container->sessionIdentifier = platform::makeUuidString();
+  if (appearance) container->appearance = appearance;
+
+  if (presentation_) presentation_->cancelled = true;
+  auto presentation = std::make_shared<Presentation>();
+  presentation->container = container;
+  presentation_ = presentation;
+  platform::MainQueue::main().async([presentation, host = viewController, container] {
+    if (presentation->cancelled) return;
+    host->present(container, true);
+  });
+}
+
+void TarvikSDK::stopTarvik() {
+  auto host = viewController_.lock();
+  if (!host || !presentation_) return;
+  presentation_->cancelled = true;
+  auto container = presentation_->container.lock();
+  // Only the container this object presented, and only while it is still presented from the host.
+  if (container && host->presentedViewController() == container) host->dismiss(true);
+}
+
+}  // namespace tarvik
