@@ -1,6 +1,9 @@
 #include "network/TarvikClientService.h"
 
+#include "network/ResponseClassifier.h"
 #include "network/SearchResponse.h"
+#include "network/TicketBody.h"
+#include "network/TicketResponse.h"
 #include "platform/MainQueue.h"
 
 namespace tarvik::network {
@@ -46,6 +49,31 @@ void TarvikClientService::getFAQs(const std::string& searchString,
                {"group_by_webpage", true}};
   run<std::vector<FAQ>>(TarvikAPIService(TarvikAPIService::SearchFAQ{headers_, std::move(body)}),
                         parseFAQDetails, std::move(completion));
+}
+
+void TarvikClientService::getTicketConfig(Completion<form::TicketFormConfiguration> completion) const {
+  run<form::TicketFormConfiguration>(
+      TarvikAPIService(TarvikAPIService::TicketConfig{headers_, connectorId_}),
+      [](const Json& response) {
+        auto configuration = form::TicketFormConfiguration::fromJson(nlohmann::json(response));
+        if (!configuration) {
+          return Result<form::TicketFormConfiguration>::Failure(
+              NetworkManagerErrorType::JSONSerializationError{kUnexpectedJSONShapeCode});
+        }
+        return Result<form::TicketFormConfiguration>::Success(std::move(*configuration));
+      },
+      std::move(completion));
+}
+
+void TarvikClientService::createTicket(const std::vector<form::Property>& properties,
+                                       const std::vector<std::string>& allPropertyList,
+                                       const Context& initialContext,
+                                       const std::vector<form::Attachment>& attachments,
+                                       const std::optional<std::string>& captcha, EnvironmentMode envMode,
+                                       Completion<std::string> completion) const {
+  Json body = makeTicketBody(properties, allPropertyList, initialContext, attachments, captcha, envMode);
+  run<std::string>(TarvikAPIService(TarvikAPIService::CreateTicket{headers_, connectorId_, std::move(body)}),
+                   parseCreateTicket, std::move(completion));
 }
 
 void TarvikClientService::sendEvent(TarvikAPIService::QueryParams queryParams,

@@ -6,10 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "form/Attachment.h"
+#include "form/Property.h"
+#include "form/TicketFormConfiguration.h"
 #include "network/APIResource.h"
 #include "network/FAQ.h"
 #include "network/Result.h"
 #include "network/TarvikAPIService.h"
+#include "tarvik/Context.h"
+#include "tarvik/Enums.h"
 
 namespace tarvik::network {
 
@@ -35,6 +40,15 @@ class TarvikClientService {
   // Solution search: the found articles in answer order (empty when nothing matched). An empty text fails
   // with the 400 client error "Search String is Empty" without a request; blanks are sent as they are.
   void getFAQs(const std::string& searchString, Completion<std::vector<FAQ>> completion) const;
+  // The ticket-form configuration of the client's connector: its forms and instruction text.
+  void getTicketConfig(Completion<form::TicketFormConfiguration> completion) const;
+  // Creates one ticket on the client's connector from the selected fields' answers, the initial context,
+  // the attachments and the CAPTCHA token; succeeds with the new ticket's id.
+  void createTicket(const std::vector<form::Property>& properties,
+                    const std::vector<std::string>& allPropertyList, const Context& initialContext,
+                    const std::vector<form::Attachment>& attachments,
+                    const std::optional<std::string>& captcha, EnvironmentMode envMode,
+                    Completion<std::string> completion) const;
   // One analytics event: a GET of "pixels/track" with exactly these query parameters. Succeeds with
   // "Success" whatever the service answered.
   void sendEvent(TarvikAPIService::QueryParams queryParams, Completion<std::string> completion) const;
