@@ -1,0 +1,73 @@
+#include "form/DropdownItem.h"
+
+#include <algorithm>
+
+#include "form/DropdownTreeBuilder.h"
+#include "form/JsonValues.h"
+#include "form/PathComponents.h"
+
+namespace tarvik::form {
+
+DropdownItem DropdownItem::fromDropdownJson(const nlohmann::json& dropdownJson,
+                                            std::optional<std::string> formId) {
+  DropdownItem item;
+  item.const_ = json::stringMember(dropdownJson, "const");
+  item.title = json::stringMember(dropdownJson, "title");
+  item.formId = std::move(formId);
+  return item;
+}
+
+DropdownItem DropdownItem::getEmptyDropDown() {
+  return fromDropdownJson(nlohmann::json{{"const", "--"}, {"title", "--"}}, std::nullopt);
+}
+
+std::vector<DropdownItem> DropdownItem::getDropdownItems(std::vector<DropdownItem> dropDownOptions,
+                                                         std::string_view delimeter) {
+  return buildDropdownTree(std::move(dropDownOptions), delimeter);
+}
+
+std::optional<DropdownItem> DropdownItem::getDropDownItem(const DropdownItem& dropDownItem,
+                                                          const std::vector<DropdownItem>& dropDownItems) {
+  const auto found = std::find_if(dropDownItems.begin(), dropDownItems.end(), [&](const DropdownItem& item) {
+    return item.const_ == dropDownItem.const_;
+  });
+  if (found == dropDownItems.end()) return std::nullopt;
+  return *found;
+}
+
+std::vector<DropdownItem> DropdownItem::remove(const std::vector<DropdownItem>& mainDropDownItems,
+                                               std::vector<DropdownItem> from) {
+  for (const auto& node : mainDropDownItems) {
+    const auto found = std::find_if(from.begin(), from.end(),
+                                    [&](const DropdownItem& item) { return item.const_ == node.const_; });
+    if (found != from.end()) from.erase(found);
+  }
+  return from;
+}
+
+void DropdownItem::updateTitle(std::string_view delimeter) {
+  if (!title) return;
+  title = std::string(lastPathComponent(*title, delimeter).value_or(std::string_view{}));
+}
+
+void DropdownItem::addTargetProperties(std::span<const ConditionalFieldRule> conditionalFieldRules,
+                                       const std::vector<Property>& properties) {
+  const auto rule = std::find_if(conditionalFieldRules.begin(), conditionalFieldRules.end(),
+                                 [&](const ConditionalFieldRule& candidate) {
+                                   return candidate.formId == formId && candidate.value == const_;
+                                 });
+  if (rule == conditionalFieldRules.end()) {
+    targetConditionalFieldRule.reset();
+    return;
+  }
+  targetConditionalFieldRule = *rule;
+  targetProperties.clear();
+  for (const auto& property : properties) {
+    if (!property.name || property.formId != formId) continue;
+    if (std::find(rule->select.begin(), rule->select.end(), *property.name) != rule->select.end()) {
+      targetProperties.push_back(property);
+    }
+  }
+}
+
+}  // namespace tarvik::form

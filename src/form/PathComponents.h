@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// An option title such as "Devices :: Laptop :: Screen" is a path: the pieces between the delimiters, each
+// trimmed of blanks and tabs, with empty pieces left out ("Devices::" names the path "Devices").
+namespace tarvik::form {
+
+[[nodiscard]] std::vector<std::string_view> pathComponents(std::string_view title,
+                                                           std::string_view delimiter);
+// The last component, or nothing when the title has none.
+[[nodiscard]] std::optional<std::string_view> lastPathComponent(std::string_view title,
+                                                                std::string_view delimiter);
+
+}  // namespace tarvik::form

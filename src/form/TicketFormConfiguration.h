@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "form/Form.h"
+
+namespace tarvik::form {
+
+// The service's ticket-form configuration: its forms and the instruction text shown above them.
+struct TicketFormConfiguration {
+  // Reads the whole document: every rule of "conditionalFieldRules" first, then each form of "forms" with
+  // all of them. Nothing when the root is no JSON object; a missing or mistyped member gives no forms or no
+  // instructions, and a list with any element that is no object counts as missing.
+  [[nodiscard]] static std::optional<TicketFormConfiguration> fromJson(
+      const nlohmann::json& configurationJson);
+
+  std::vector<Form> forms;
+  std::optional<std::string> instructions;
+};
+
+}  // namespace tarvik::form
