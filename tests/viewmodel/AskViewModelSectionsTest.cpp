@@ -33,6 +33,10 @@ TEST_P(LayoutTest, ListsTheSectionsTheRulesAdmit) {
 
 const auto nothing = [](auto&) {};
 const auto chooseFirstForm = [](AskViewModel& model) { model.didSelectForm(model.forms.front()); };
+const auto twoPersonasNoneSelected = [](Scenario& scenario) {
+  scenario.personas.front()->isSelected = false;
+  scenario.personas.push_back(persona("other"));
+};
 const auto twoPlainForms = [](Scenario& setup) {
   setup.personas.front()->forms = {plainForm("1"), plainForm("2")};
 };
@@ -46,18 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
             "NoPersona", MenuBarType::Complete, [](Scenario& s) { s.personas.clear(); }, nothing, {"Header"}},
         LayoutCase{"TwoPersonasNoneSelectedAsk",
                    MenuBarType::Ask,
-                   [](Scenario& s) {
-                     s.personas.front()->isSelected = false;
-                     s.personas.push_back(persona("other"));
-                   },
+                   twoPersonasNoneSelected,
                    nothing,
                    {"Header", "UserType"}},
         LayoutCase{"TwoPersonasNoneSelectedComplete",
                    MenuBarType::Complete,
-                   [](Scenario& s) {
-                     s.personas.front()->isSelected = false;
-                     s.personas.push_back(persona("other"));
-                   },
+                   twoPersonasNoneSelected,
                    nothing,
                    {"Header"}},
         // The question form shows the first form's description field and chooses no form.
