@@ -30,7 +30,8 @@ namespace tarvik::viewmodel {
 // `forms` and then, whole, into the selected persona.
 class AskViewModel {
  public:
-  // Called once, on the main queue; no error means the persona's forms were stored.
+  // Called exactly once: at once for a persona not offered (no error, nothing requested), else on the main
+  // queue when the service has answered. No error means the persona's forms were stored.
   using FetchFormsCompletion = std::function<void(std::optional<network::NetworkManagerErrorType>)>;
 
   static constexpr std::int64_t minCharacterCount = 10;
