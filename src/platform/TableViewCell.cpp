@@ -1,0 +1,19 @@
+#include "platform/TableViewCell.h"
+
+namespace tarvik::platform {
+
+const std::shared_ptr<View>& TableViewCell::contentView() {
+  if (!contentView_) {
+    contentView_ = std::make_shared<View>(bounds());
+    insertSubview(contentView_, 0);
+  }
+  return contentView_;
+}
+
+std::string TableViewCell::describeState() const {
+  std::string out = reuseIdentifier.value_or("");
+  if (selected_) out += out.empty() ? "selected" : " selected";
+  return out;
+}
+
+}  // namespace tarvik::platform
