@@ -1,6 +1,7 @@
 #include "views/DropDownView.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "sdk/Constants.h"
 #include "sdk/ObjectExtensions.h"
@@ -159,14 +160,20 @@ std::optional<form::DropdownItem> DropDownView::itemForRow(int row) const {
   return cellItems_.items[index];
 }
 
+const form::Form* DropDownView::formForRow(int row) const {
+  if (row < 0 || static_cast<std::size_t>(row) >= forms.size()) return nullptr;
+  return &forms[static_cast<std::size_t>(row)];
+}
+
 std::shared_ptr<platform::TableViewCell> DropDownView::cellForRowAt(platform::TableView& table,
                                                                     platform::IndexPath indexPath) {
   const int row = indexPath.row;
   std::optional<std::string> title;
   bool opensLevel = false;
   if (dropDownType == DropDownType::Category) {
-    if (row < 0 || static_cast<std::size_t>(row) >= forms.size()) return nullptr;
-    title = forms[static_cast<std::size_t>(row)].title;
+    const auto* shown = formForRow(row);
+    if (!shown) return nullptr;
+    title = shown->title;
   } else {
     const auto item = itemForRow(row);
     if (!item) return nullptr;
@@ -196,9 +203,10 @@ void DropDownView::didSelectRowAt(platform::TableView& /*tableView*/, platform::
   auto keep = shared_from_this();
   const int row = indexPath.row;
   if (dropDownType == DropDownType::Category) {
-    if (row < 0 || static_cast<std::size_t>(row) >= forms.size()) return;
+    const auto* tapped = formForRow(row);
+    if (!tapped) return;
     // The header row shows the "--" form, which stands for no form.
-    reportForm(row == 0 ? std::nullopt : std::optional<form::Form>(forms[static_cast<std::size_t>(row)]));
+    reportForm(row == 0 ? std::nullopt : std::optional<form::Form>(*tapped));
     return;
   }
   if (row == 0 && cellItems_.parentItem) {

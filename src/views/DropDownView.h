@@ -95,6 +95,8 @@ class DropDownView : public platform::View,
       const std::optional<std::string>& itemConst) const;
   // The option shown in a row of `DropDownProperty` mode; nothing for a row that is not there.
   [[nodiscard]] std::optional<form::DropdownItem> itemForRow(int row) const;
+  // The form shown in a row of `Category` mode; nothing for a row that is not there.
+  [[nodiscard]] const form::Form* formForRow(int row) const;
   void reloadTable();
   void reportItem(const std::optional<form::DropdownItem>& item);
   void reportForm(const std::optional<form::Form>& form);
