@@ -32,6 +32,7 @@ class CellRegistry {
     if (!kept.empty()) {
       auto cell = std::move(kept.back());
       kept.pop_back();
+      cell->setSelected(false);
       cell->prepareForReuse();
       return cell;
     }

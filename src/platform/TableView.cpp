@@ -26,9 +26,7 @@ void TableView::registerClass(const std::string& reuseIdentifier,
 
 std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const std::string& identifier,
                                                               IndexPath /*indexPath*/) {
-  auto cell = cells_.dequeue(identifier);
-  cell->setSelected(false);
-  return cell;
+  return cells_.dequeue(identifier);
 }
 
 int TableView::numberOfRows(int section) const {
@@ -140,7 +138,7 @@ void TableView::buildRow(TableViewDataSource& source, IndexPath indexPath) {
   if (!isVisible(indexPath)) return;
   auto cell = source.cellForRowAt(*this, indexPath);
   if (!cell) return;
-  cell->setSelected(selected_ == indexPath);
+  if (selected_ == indexPath) cell->setSelected(true);
   visible_[indexPath] = cell;
   addSubview(cell);
 }

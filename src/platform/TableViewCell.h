@@ -1,37 +1,17 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <string>
-
-#include "platform/View.h"
+#include "platform/ReusableCell.h"
 
 namespace tarvik::platform {
 
 enum class CellSelectionStyle { none, standard };
 
-// A row of a table. Its content goes into contentView(); the table reuses it under its reuse identifier
-// and calls prepareForReuse() before handing it out again.
-class TableViewCell : public View {
+// A row of a table.
+class TableViewCell : public ReusableCell {
  public:
-  using View::View;
+  using ReusableCell::ReusableCell;
 
-  // The view the cell's content is laid in; made on first use.
-  [[nodiscard]] const std::shared_ptr<View>& contentView();
-
-  std::optional<std::string> reuseIdentifier;
   CellSelectionStyle selectionStyle = CellSelectionStyle::standard;
-
-  [[nodiscard]] bool isSelected() const { return selected_; }
-  virtual void setSelected(bool selected, bool /*animated*/ = false) { selected_ = selected; }
-  virtual void prepareForReuse() {}
-
-  [[nodiscard]] std::string kindName() const override { return "Cell"; }
-  [[nodiscard]] std::string describeState() const override;
-
- private:
-  std::shared_ptr<View> contentView_;
-  bool selected_ = false;
 };
 
 }  // namespace tarvik::platform

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/MainQueue.h"
+#include "platform/NotificationCenter.h"
 #include "platform/ProgressOverlay.h"
 
 namespace tarvik::support {
@@ -141,6 +142,16 @@ bool selectRow(TableView& table, IndexPath indexPath) {
   return true;
 }
 
+bool selectItem(CollectionView& collection, IndexPath indexPath) {
+  auto keep = collection.shared_from_this();
+  collection.layoutIfNeeded();
+  if (!canTouch(collection)) return false;
+  if (indexPath.item() < 0 || indexPath.item() >= collection.numberOfItems(indexPath.section)) return false;
+  collection.selectItem(indexPath, false);
+  if (auto delegate = collection.delegate()) delegate->didSelectItemAt(collection, indexPath);
+  return true;
+}
+
 bool toggle(Switch& control) {
   if (!canTouch(control)) return false;
   auto keep = control.shared_from_this();
@@ -166,6 +177,56 @@ std::shared_ptr<AlertController> presentedAlert(ViewController& from) {
 bool tapAlertAction(ViewController& from, const std::string& title) {
   auto alert = presentedAlert(from);
   return alert && alert->tapAction(title);
+}
+
+void showKeyboard(double height, bool withFrames) {
+  const Rect screen = Screen::main().bounds;
+  KeyboardNotification notification{KeyboardEvent::willShow, std::nullopt, std::nullopt, 0.25};
+  if (withFrames) {
+    notification.frameBegin = Rect(0, screen.height(), screen.width(), height);
+    notification.frameEnd = Rect(0, screen.height() - height, screen.width(), height);
+  }
+  NotificationCenter::defaultCenter().post(notification);
+}
+
+void hideKeyboard() {
+  NotificationCenter::defaultCenter().post(
+      KeyboardNotification{KeyboardEvent::willHide, std::nullopt, std::nullopt, 0.25});
+}
+
+bool deliverScriptMessage(WebView& webView, const std::string& name, const nlohmann::json& body) {
+  return webView.deliverScriptMessage(name, body);
+}
+
+PolicyDecision activateLink(WebView& webView, const std::string& url, bool opensNewWindow) {
+  return webView.activateLink(url, opensNewWindow);
+}
+
+bool pickImageFile(ImagePickerController& picker, const std::filesystem::path& file,
+                   const std::optional<std::string>& referenceURL) {
+  auto image = Image::fromFile(file);
+  if (!image) return false;
+  picker.pick(PickedMediaInfo{kUTTypeImage, referenceURL, image, std::nullopt});
+  return true;
+}
+
+bool pickImageData(ImagePickerController& picker, std::string bytes,
+                   const std::optional<std::string>& referenceURL) {
+  picker.pick(PickedMediaInfo{kUTTypeImage, referenceURL, Image::fromData(std::move(bytes)), std::nullopt});
+  return true;
+}
+
+bool pickVideo(ImagePickerController& picker, const std::filesystem::path& movieFile) {
+  picker.pick(PickedMediaInfo{kUTTypeMovie, std::nullopt, nullptr, movieFile});
+  return true;
+}
+
+void pickDocument(DocumentPickerViewController& picker, const std::string& url) {
+  picker.pick(url);
+}
+
+void finishMail(MailComposeViewController& composer, MailComposeResult result) {
+  composer.finish(result);
 }
 
 void rotate(ViewController& root, DeviceOrientation orientation) {

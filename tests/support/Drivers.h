@@ -7,9 +7,13 @@
 
 #include "platform/AlertController.h"
 #include "platform/Button.h"
+#include "platform/CollectionView.h"
 #include "platform/Device.h"
+#include "platform/DocumentPicker.h"
+#include "platform/ImagePickerController.h"
 #include "platform/IndexPath.h"
 #include "platform/Label.h"
+#include "platform/MailComposeViewController.h"
 #include "platform/ScrollView.h"
 #include "platform/Switch.h"
 #include "platform/TableView.h"
@@ -17,6 +21,7 @@
 #include "platform/TextView.h"
 #include "platform/View.h"
 #include "platform/ViewController.h"
+#include "platform/WebView.h"
 
 // Drivers that act on the headless UI as a person would. Each returns whether the person could do it:
 // a hidden, transparent, disabled or non-interactive view, or one under a progress overlay, takes no
@@ -50,6 +55,8 @@ void commitComposition(platform::TextField& field);
 
 // A tap on the row: the table selects it and tells its delegate. The table is laid out first.
 bool selectRow(platform::TableView& table, platform::IndexPath indexPath);
+// A tap on an item: the collection selects it and tells its delegate. The collection is laid out first.
+bool selectItem(platform::CollectionView& collection, platform::IndexPath indexPath);
 // A flick of the switch: it changes and sends its value-changed actions.
 bool toggle(platform::Switch& control);
 // A person's drag of a scroll view by `dy` points.
@@ -61,6 +68,28 @@ bool tapLink(platform::TextView& view, const std::string& url);
 [[nodiscard]] std::shared_ptr<platform::AlertController> presentedAlert(platform::ViewController& from);
 // Taps the action titled `title` of that alert.
 bool tapAlertAction(platform::ViewController& from, const std::string& title);
+
+// The keyboard comes up `height` points high (begin and end frames at the bottom of the screen; without
+// `withFrames` the notification carries none) or goes away.
+void showKeyboard(double height, bool withFrames = true);
+void hideKeyboard();
+
+// The page in a web view posts `body` to the handler `name`; false when no handler takes it.
+bool deliverScriptMessage(platform::WebView& webView, const std::string& name, const nlohmann::json& body);
+// A link of the page is activated, in its own frame or asking for a new window.
+platform::PolicyDecision activateLink(platform::WebView& webView, const std::string& url,
+                                      bool opensNewWindow);
+
+// Pickers handing back what the person chose: a photo (read from a file, or made from bytes) with its
+// library reference, a movie file, a document.
+bool pickImageFile(platform::ImagePickerController& picker, const std::filesystem::path& file,
+                   const std::optional<std::string>& referenceURL);
+bool pickImageData(platform::ImagePickerController& picker, std::string bytes,
+                   const std::optional<std::string>& referenceURL);
+bool pickVideo(platform::ImagePickerController& picker, const std::filesystem::path& movieFile);
+void pickDocument(platform::DocumentPickerViewController& picker, const std::string& url);
+// The person sends, saves or cancels the mail.
+void finishMail(platform::MailComposeViewController& composer, platform::MailComposeResult result);
 
 // Turns the device: sets the orientation, swaps the screen's sides when it goes between portrait and
 // landscape, and tells the controller (which tells its children) of its new size.

@@ -1,8 +1,8 @@
-#include "platform/TableViewCell.h"
+#include "platform/ReusableCell.h"
 
 namespace tarvik::platform {
 
-const std::shared_ptr<View>& TableViewCell::contentView() {
+const std::shared_ptr<View>& ReusableCell::contentView() {
   if (!contentView_) {
     contentView_ = std::make_shared<View>(bounds());
     insertSubview(contentView_, 0);
@@ -10,7 +10,7 @@ const std::shared_ptr<View>& TableViewCell::contentView() {
   return contentView_;
 }
 
-std::string TableViewCell::describeState() const {
+std::string ReusableCell::describeState() const {
   std::string out = reuseIdentifier.value_or("");
   if (selected_) out += out.empty() ? "selected" : " selected";
   return out;
