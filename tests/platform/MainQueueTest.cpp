@@ -66,9 +66,7 @@ TEST_F(MainQueueTest, WorkPostedFromAnotherThreadRunsOnTheWaitingThread) {
   worker.join();
 }
 
-TEST_F(MainQueueTest, WaitUntilGivesUpAfterItsTimeout) {
-  EXPECT_FALSE(queue.waitUntil([] { return false; }, 0.05));
-}
+TEST_F(MainQueueTest, WaitUntilGivesUpAfterItsTimeout) { EXPECT_FALSE(queue.waitUntil([] { return false; }, 0.05)); }
 
 }  // namespace
 }  // namespace tarvik::platform
