@@ -61,7 +61,9 @@ std::string describe(const View& view) {
 }
 
 std::string describe(ViewController& controller) {
-  std::string out = describe(*controller.view());
+  auto root = controller.view();
+  root->layoutIfNeeded();
+  std::string out = describe(*root);
   for (auto shown = controller.presentedViewController(); shown; shown = shown->presentedViewController()) {
     if (auto alert = std::dynamic_pointer_cast<AlertController>(shown)) {
       out += describeAlert(*alert);
