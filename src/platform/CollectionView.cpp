@@ -112,7 +112,9 @@ std::optional<IndexPath> CollectionView::indexPathForCell(const CollectionViewCe
   return std::nullopt;
 }
 
-void CollectionView::selectItem(std::optional<IndexPath> indexPath, bool /*animated*/) {
+void CollectionView::selectItem(std::optional<IndexPath> indexPath, bool /*animated*/,
+                                CollectionScrollPosition position) {
+  lastSelectionScroll_ = position;
   for (const auto& old : selected_) {
     if (auto cell = cellForItem(old)) cell->setSelected(false);
   }

@@ -18,6 +18,16 @@ namespace tarvik::platform {
 
 class CollectionView;
 
+enum class CollectionScrollPosition {
+  none,
+  centeredHorizontally,
+  centeredVertically,
+  left,
+  right,
+  top,
+  bottom
+};
+
 class CollectionViewDataSource {
  public:
   virtual ~CollectionViewDataSource() = default;
@@ -89,7 +99,10 @@ class CollectionView : public ScrollView {
   [[nodiscard]] std::shared_ptr<CollectionViewCell> cellForItem(IndexPath indexPath) const;
   [[nodiscard]] std::optional<IndexPath> indexPathForCell(const CollectionViewCell& cell) const;
 
-  void selectItem(std::optional<IndexPath> indexPath, bool animated);
+  // Selects in code, scrolling the item to `position` (recorded: lastSelectionScroll()).
+  void selectItem(std::optional<IndexPath> indexPath, bool animated,
+                  CollectionScrollPosition position = CollectionScrollPosition::none);
+  [[nodiscard]] CollectionScrollPosition lastSelectionScroll() const { return lastSelectionScroll_; }
   [[nodiscard]] std::vector<IndexPath> indexPathsForSelectedItems() const;
 
   void layoutSubviews() override;
@@ -110,6 +123,7 @@ class CollectionView : public ScrollView {
   bool building_ = false;
   bool reloadAgain_ = false;
   int reloadCount_ = 0;
+  CollectionScrollPosition lastSelectionScroll_ = CollectionScrollPosition::none;
 };
 
 }  // namespace tarvik::platform

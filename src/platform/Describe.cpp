@@ -3,19 +3,32 @@
 #include <memory>
 
 #include "platform/AlertController.h"
+#include "platform/CollectionView.h"
 #include "platform/Quoted.h"
 #include "platform/TableView.h"
 
 namespace tarvik::platform {
 namespace {
 
-std::string rowSuffix(const View& view) {
-  auto table = std::dynamic_pointer_cast<TableView>(view.superview());
-  auto cell = dynamic_cast<const TableViewCell*>(&view);
-  if (!table || !cell) return {};
-  auto indexPath = table->indexPathForCell(*cell);
+std::string place(const char* word, const std::optional<IndexPath>& indexPath) {
   if (!indexPath) return {};
-  return " row " + std::to_string(indexPath->section) + "." + std::to_string(indexPath->row);
+  return std::string(" ") + word + " " + std::to_string(indexPath->section) + "." +
+         std::to_string(indexPath->row);
+}
+
+// Where a list's cell stands in its list.
+std::string rowSuffix(const View& view) {
+  auto parent = view.superview();
+  if (auto table = std::dynamic_pointer_cast<TableView>(parent)) {
+    if (auto cell = dynamic_cast<const TableViewCell*>(&view))
+      return place("row", table->indexPathForCell(*cell));
+  }
+  if (auto collection = std::dynamic_pointer_cast<CollectionView>(parent)) {
+    if (auto cell = dynamic_cast<const CollectionViewCell*>(&view)) {
+      return place("item", collection->indexPathForCell(*cell));
+    }
+  }
+  return {};
 }
 
 void describeInto(const View& view, int depth, std::string& out) {
@@ -48,7 +61,9 @@ std::string describe(const View& view) {
 }
 
 std::string describe(ViewController& controller) {
-  std::string out = describe(*controller.view());
+  auto root = controller.view();
+  root->layoutIfNeeded();
+  std::string out = describe(*root);
   for (auto shown = controller.presentedViewController(); shown; shown = shown->presentedViewController()) {
     if (auto alert = std::dynamic_pointer_cast<AlertController>(shown)) {
       out += describeAlert(*alert);

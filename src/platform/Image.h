@@ -4,8 +4,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Bundle.h"
+#include "platform/Geometry.h"
 
 namespace tarvik::platform {
 
@@ -15,6 +17,11 @@ struct Image {
   std::filesystem::path path;  // empty for images made from data
   std::shared_ptr<const std::string> data;
   bool isTemplate = false;  // drawn in the tint colour of its view
+  // Images drawn off screen (ImageRenderer): their size in points, scale, and what was drawn.
+  Size size;
+  double scale = 1;
+  bool isOpaque = false;
+  std::vector<std::string> drawing;
 
   // The PNG "<name>.png" of the bundle; with no bundle, of the host app's main bundle. Nothing when the
   // bundle holds no such image.

@@ -10,6 +10,10 @@ const std::shared_ptr<View>& ReusableCell::contentView() {
   return contentView_;
 }
 
+void ReusableCell::layoutSubviews() {
+  if (contentView_) contentView_->setFrame(bounds());
+}
+
 std::string ReusableCell::describeState() const {
   std::string out = reuseIdentifier.value_or("");
   if (selected_) out += out.empty() ? "selected" : " selected";

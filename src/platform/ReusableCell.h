@@ -23,6 +23,9 @@ class ReusableCell : public View {
   virtual void setSelected(bool selected, bool /*animated*/ = false) { selected_ = selected; }
   virtual void prepareForReuse() {}
 
+  // The content view fills the cell.
+  void layoutSubviews() override;
+
   [[nodiscard]] std::string kindName() const override { return "Cell"; }
   [[nodiscard]] std::string describeState() const override;
 

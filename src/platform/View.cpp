@@ -67,6 +67,7 @@ void View::layoutIfNeeded() {
   if (needsLayout_) {
     needsLayout_ = false;
     layoutSubviews();
+    needsLayout_ = false;  // what the pass itself changed (subviews it added) needs no second pass
   }
   const auto children = subviews_;  // layout may change the list
   for (const auto& child : children) child->layoutIfNeeded();

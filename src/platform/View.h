@@ -90,7 +90,7 @@ class View : public std::enable_shared_from_this<View> {
   virtual void touchesBegan();
   // The controller whose root view this is.
   [[nodiscard]] std::shared_ptr<ViewController> owningController() const { return owner_.lock(); }
-  void setOwningController(const std::shared_ptr<ViewController>& controller) { owner_ = controller; }
+  void setOwningController(std::weak_ptr<ViewController> controller) { owner_ = std::move(controller); }
 
   // Text input: one first responder at most in a tree of views.
   [[nodiscard]] virtual bool canBecomeFirstResponder() const { return false; }

@@ -10,7 +10,7 @@ namespace tarvik::platform {
 
 std::shared_ptr<View> ViewController::view() {
   if (!view_) {
-    auto keep = shared_from_this();
+    auto keep = weak_from_this().lock();  // a controller outside a shared_ptr still loads its view
     loadView();
     if (!view_) setView(std::make_shared<View>(Screen::main().bounds));
     viewDidLoad();
@@ -23,9 +23,9 @@ void ViewController::loadView() {
 }
 
 void ViewController::setView(std::shared_ptr<View> view) {
-  if (view_) view_->setOwningController(nullptr);
+  if (view_) view_->setOwningController({});
   view_ = std::move(view);
-  if (view_) view_->setOwningController(shared_from_this());
+  if (view_) view_->setOwningController(weak_from_this());
 }
 
 std::shared_ptr<ViewController> ViewController::presentationContext() {

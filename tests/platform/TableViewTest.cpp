@@ -51,6 +51,7 @@ class TableViewTest : public ::testing::Test {
     table->registerClass("CountingCell", [] {
       auto cell = std::make_shared<CountingCell>();
       cell->setFrame(Rect(0, 0, 320, 50));
+      (void)cell->contentView();  // made at the cell's first size, as a nib makes it
       return cell;
     });
     table->setDataSource(model);
@@ -66,6 +67,14 @@ TEST_F(TableViewTest, FirstLayoutBuildsEveryRowWithoutRecordingAReload) {
   EXPECT_TRUE(table->reloads().empty());
   EXPECT_EQ(table->numberOfRows(0), 3);
   EXPECT_EQ(table->rectForRow({0, 2}), Rect(0, 100, 320, 50));  // automatic rows take the cell's height
+}
+
+TEST_F(TableViewTest, ACellsContentFillsItsRow) {
+  model->fixedHeight = 80;
+  table->layoutIfNeeded();
+  auto cell = table->cellForRow({0, 1});
+  EXPECT_EQ(cell->frame(), Rect(0, 80, 320, 80));
+  EXPECT_EQ(cell->contentView()->frame(), Rect(0, 0, 320, 80));
 }
 
 TEST_F(TableViewTest, ReloadReusesCellsInsteadOfMakingNewOnes) {
