@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -60,7 +61,9 @@ struct DropdownItem {
   bool isOptional = true;
   std::optional<std::string> parentDropDownConst;
   std::vector<std::string> subDropDownConstArr;
-  std::optional<ConditionalFieldRule> targetConditionalFieldRule;
+  // The rule this option's value triggers, or null. Rules never change once read, and every option of a
+  // large field carries this member, so it holds a shared, read-only copy rather than the record inline.
+  std::shared_ptr<const ConditionalFieldRule> targetConditionalFieldRule;
   // The fields that choosing this option reveals.
   std::vector<Property> targetProperties;
 };
