@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <functional>
 #include <string>
-#include <unordered_set>
 
 #include "form/PathComponents.h"
+#include "form/UniqueConsts.h"
 
 namespace tarvik::form {
 namespace {
@@ -36,7 +36,7 @@ class DropdownTreeBuilder {
     checkForSimilarDropDowns();
     const auto order = layOut();
     auto items = takeNodes(order);
-    assignConsts(items, order);
+    assignUniqueConsts(items);
     getSubDropDowns(items, order);
     for (auto& item : items) item.updateTitle(delimiter_);
     return items;
@@ -152,33 +152,6 @@ class DropdownTreeBuilder {
       items.push_back(std::move(isMadeUp(node) ? madeUp_[node - optionCount_] : options_[node]));
     }
     return items;
-  }
-
-  // Every node gets a const of its own, so that links and choices by const are unambiguous: an option keeps
-  // its configured const unless an earlier option has it or it has none; made-up parents and such options
-  // get a text that no option of the field has.
-  void assignConsts(std::vector<DropdownItem>& items, const std::vector<int>& order) const {
-    // Views into the nodes' own texts: `items` is not resized and a kept const is not written again.
-    std::unordered_set<std::string_view> taken;
-    taken.reserve(items.size());
-    std::vector<std::size_t> unnamed;
-    for (std::size_t at = 0; at < items.size(); ++at) {
-      const auto& item = items[at];
-      if (isMadeUp(order[at]) || !item.const_ || !taken.insert(*item.const_).second) unnamed.push_back(at);
-    }
-    int optionCount = 0;
-    int groupCount = 0;
-    for (const auto at : unnamed) {
-      const bool madeUp = isMadeUp(order[at]);
-      const char* prefix = madeUp ? "#group-" : "#option-";
-      int& counter = madeUp ? groupCount : optionCount;
-      std::string candidate;
-      do {
-        candidate = prefix + std::to_string(++counter);
-      } while (taken.contains(candidate));
-      items[at].const_ = std::move(candidate);
-      taken.insert(*items[at].const_);
-    }
   }
 
   // Links every node with its parent; children are listed in the order of the finished list.

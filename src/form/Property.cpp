@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "form/JsonValues.h"
+#include "form/UniqueConsts.h"
 #include "sdk/StringExtensions.h"
 
 namespace tarvik::form {
@@ -51,6 +52,7 @@ Property Property::fromPropertyJson(const nlohmann::json& propertyJson, std::str
   if (titleHolds(property.delimeter)) {
     property.dropDownItems = DropdownItem::getDropdownItems(std::move(options), property.delimeter);
   } else {
+    assignUniqueConsts(options);
     property.dropDownItems = std::move(options);
   }
   return property;

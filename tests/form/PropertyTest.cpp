@@ -60,11 +60,11 @@ TEST(PropertyTest, AnEmptyObjectGivesANamedFieldWithDefaults) {
   EXPECT_EQ(field.delimeter, ">");
 }
 
-TEST(PropertyTest, ReadsTextsAndOptionsKeepingFlatTitlesAsTheyAre) {
+TEST(PropertyTest, ReadsTextsAndFlatOptionsKeepingTheirTitlesButNotSharedConsts) {
   const auto field = Property::fromPropertyJson(nlohmann::json::parse(R"({
     "title": "Topic", "description": "Pick one", "type": "string",
     "oneOf": [{"const": "r", "title": " Red "}, {"const": 7, "title": "Seven"}, {"title": "No const"},
-              {"const": "c"}, "not an option", {"const": "g", "title": "Green"}]
+              {"const": "c"}, "not an option", {"const": "r", "title": "Red again"}]
   })"),
                                                 "topic", "42");
   EXPECT_EQ(field.title, "Topic");
@@ -81,10 +81,14 @@ TEST(PropertyTest, ReadsTextsAndOptionsKeepingFlatTitlesAsTheyAre) {
   EXPECT_TRUE(red.isOptional);
   EXPECT_FALSE(red.containsSubDropDown);
   EXPECT_FALSE(red.parentDropDownConst);
-  EXPECT_FALSE(field.dropDownItems[1].const_);
-  EXPECT_FALSE(field.dropDownItems[2].const_);
+  // Options without a const of their own get one that no option has, so that choosing by const is
+  // unambiguous.
+  EXPECT_EQ(field.dropDownItems[1].const_, "#option-1");
+  EXPECT_EQ(field.dropDownItems[2].const_, "#option-2");
+  EXPECT_EQ(field.dropDownItems[3].const_, "c");
+  EXPECT_EQ(field.dropDownItems[4].const_, "#option-3");
   EXPECT_FALSE(field.dropDownItems[3].title);
-  EXPECT_EQ(field.dropDownItems[4].title, "Green");
+  EXPECT_EQ(field.dropDownItems[4].title, "Red again");
 }
 
 TEST(PropertyTest, AnyTitleHoldingDoubleColonMakesItTheDelimiter) {
