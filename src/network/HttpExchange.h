@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "network/APIResource.h"
+#include "network/ErrorObject.h"
+
+namespace tarvik::network {
+
+// One HTTP request as the HTTP client sends it.
+struct HttpRequest {
+  std::string url;
+  std::string method;  // sent as written
+  APIResource::Headers headers;
+  std::optional<std::string> body;
+  double timeout = kRequestTimeout;
+};
+
+// What came back: a transport failure, or a status with its headers and body.
+struct HttpResponse {
+  std::optional<ErrorObject> error;
+  long statusCode = 0;
+  std::vector<std::pair<std::string, std::string>> headers;  // in arrival order
+  std::string body;
+
+  // The last header of that name, compared without regard to case.
+  [[nodiscard]] std::optional<std::string> header(std::string_view name) const;
+};
+
+}  // namespace tarvik::network

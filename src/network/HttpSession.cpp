@@ -1,0 +1,225 @@
+#include "network/HttpSession.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "network/URLError.h"
+#include "tarvik/TarvikSettings.h"
+
+namespace tarvik::network {
+namespace {
+
+constexpr long kConnectTimeoutMs = 10'000;
+
+ErrorObject errorFor(CURLcode code) {
+  switch (code) {
+    case CURLE_OPERATION_TIMEDOUT:
+      return urlError(URLErrorCode::timedOut);
+    case CURLE_URL_MALFORMAT:
+      return urlError(URLErrorCode::badURL);
+    case CURLE_UNSUPPORTED_PROTOCOL:
+      return urlError(URLErrorCode::unsupportedURL);
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+      return urlError(URLErrorCode::cannotFindHost);
+    case CURLE_COULDNT_CONNECT:
+      return urlError(URLErrorCode::cannotConnectToHost);
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_PARTIAL_FILE:
+    case CURLE_GOT_NOTHING:
+      return urlError(URLErrorCode::networkConnectionLost);
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+      return urlError(URLErrorCode::secureConnectionFailed);
+    default:
+      return urlError(URLErrorCode::unknown);
+  }
+}
+
+bool isLoopbackHost(std::string host) {
+  std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return std::tolower(c); });
+  return host == "localhost" || host == "[::1]" || host == "::1" || host.starts_with("127.");
+}
+
+// Plain http is for a service on this machine (tests, a host's embedded service), never for a remote one.
+bool serviceIsOnLoopback() {
+  std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+  if (!url ||
+      curl_url_set(url.get(), CURLUPART_URL, TarvikSettings::serviceBaseURL().c_str(), 0) != CURLUE_OK) {
+    return false;
+  }
+  char* host = nullptr;
+  if (curl_url_get(url.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK || host == nullptr) return false;
+  const bool loopback = isLoopbackHost(host);
+  curl_free(host);
+  return loopback;
+}
+
+// One exchange in flight, owned by the worker.
+struct Transfer {
+  HttpRequest request;
+  HttpSession::Callback done;
+  HttpResponse response;
+  curl_slist* headerList = nullptr;
+  CURL* easy = nullptr;
+
+  ~Transfer() {
+    if (easy) curl_easy_cleanup(easy);
+    curl_slist_free_all(headerList);
+  }
+};
+
+size_t onBody(char* data, size_t size, size_t count, void* user) {
+  static_cast<Transfer*>(user)->response.body.append(data, size * count);
+  return size * count;
+}
+
+size_t onHeader(char* data, size_t size, size_t count, void* user) {
+  auto& headers = static_cast<Transfer*>(user)->response.headers;
+  std::string_view line(data, size * count);
+  if (line.starts_with("HTTP/")) {
+    headers.clear();  // a new response (after an interim one) starts
+  } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
+    auto value = line.substr(colon + 1);
+    const auto first = value.find_first_not_of(" \t");
+    const auto last = value.find_last_not_of(" \t\r\n");
+    value = first == std::string_view::npos ? std::string_view{} : value.substr(first, last - first + 1);
+    headers.emplace_back(std::string(line.substr(0, colon)), std::string(value));
+  }
+  return size * count;
+}
+
+bool configure(Transfer& transfer) {
+  CURL* easy = transfer.easy;
+  const HttpRequest& request = transfer.request;
+  for (const auto& [name, value] : request.headers) {
+    transfer.headerList = curl_slist_append(transfer.headerList, (name + ": " + value).c_str());
+  }
+  // A body above curl's threshold would otherwise wait for "100 Continue" first.
+  transfer.headerList = curl_slist_append(transfer.headerList, "Expect:");
+
+  const long totalMs = std::max(1L, static_cast<long>(request.timeout * 1000));
+  const char* protocols = serviceIsOnLoopback() ? "https,http" : "https";
+  bool ok = curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str()) == CURLE_OK;
+  ok = ok && curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, protocols) == CURLE_OK;
+  ok = ok && curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK;
+  ok = ok && curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
+  ok = ok && curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
+  ok = ok &&
+       curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, std::min(totalMs, kConnectTimeoutMs)) == CURLE_OK;
+  ok = ok && curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, totalMs) == CURLE_OK;
+  ok = ok && curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
+  ok = ok && curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headerList) == CURLE_OK;
+  ok = ok && curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody) == CURLE_OK;
+  ok = ok && curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer) == CURLE_OK;
+  ok = ok && curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader) == CURLE_OK;
+  ok = ok && curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer) == CURLE_OK;
+  ok = ok && curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer) == CURLE_OK;
+  if (request.body) {
+    ok = ok && curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                                static_cast<curl_off_t>(request.body->size())) == CURLE_OK;
+    ok = ok && curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body->data()) == CURLE_OK;
+  }
+  if (request.method == "GET" && !request.body) {
+    ok = ok && curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L) == CURLE_OK;
+  } else if (request.method != "POST" || !request.body) {
+    ok = ok && curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str()) == CURLE_OK;
+  }
+  return ok;
+}
+
+}  // namespace
+
+HttpSession& HttpSession::shared() {
+  static HttpSession session;
+  return session;
+}
+
+HttpSession::HttpSession() {
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+  multi_ = curl_multi_init();
+  worker_ = std::thread([this] { work(); });
+}
+
+HttpSession::~HttpSession() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  curl_multi_wakeup(static_cast<CURLM*>(multi_));
+  worker_.join();
+  curl_multi_cleanup(static_cast<CURLM*>(multi_));
+  curl_global_cleanup();
+}
+
+void HttpSession::send(HttpRequest request, Callback done) {
+  {
+    std::lock_guard lock(mutex_);
+    pending_.push_back({std::move(request), std::move(done)});
+  }
+  curl_multi_wakeup(static_cast<CURLM*>(multi_));
+}
+
+void HttpSession::work() {
+  auto* multi = static_cast<CURLM*>(multi_);
+  std::vector<std::unique_ptr<Transfer>> inFlight;
+
+  const auto finish = [&](Transfer* transfer) {
+    curl_multi_remove_handle(multi, transfer->easy);
+    auto owned =
+        std::find_if(inFlight.begin(), inFlight.end(), [&](const auto& t) { return t.get() == transfer; });
+    std::unique_ptr<Transfer> done = std::move(*owned);
+    inFlight.erase(owned);
+    done->done(std::move(done->response));
+  };
+
+  for (;;) {
+    std::deque<Pending> incoming;
+    {
+      std::lock_guard lock(mutex_);
+      if (stopping_) break;
+      incoming.swap(pending_);
+    }
+    for (auto& pending : incoming) {
+      auto transfer = std::make_unique<Transfer>();
+      transfer->request = std::move(pending.request);
+      transfer->done = std::move(pending.done);
+      transfer->easy = curl_easy_init();
+      if (!transfer->easy || !configure(*transfer) ||
+          curl_multi_add_handle(multi, transfer->easy) != CURLM_OK) {
+        transfer->response.error = urlError(URLErrorCode::unknown);
+        transfer->done(std::move(transfer->response));
+        continue;
+      }
+      inFlight.push_back(std::move(transfer));
+    }
+
+    int running = 0;
+    curl_multi_perform(multi, &running);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+      if (message->msg != CURLMSG_DONE) continue;
+      Transfer* transfer = nullptr;
+      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+      const CURLcode result = message->data.result;
+      if (result == CURLE_OK) {
+        curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &transfer->response.statusCode);
+      } else {
+        transfer->response = HttpResponse{};
+        transfer->response.error = errorFor(result);
+      }
+      finish(transfer);
+    }
+    curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+  }
+
+  for (auto& transfer : inFlight) curl_multi_remove_handle(multi, transfer->easy);
+}
+
+}  // namespace tarvik::network

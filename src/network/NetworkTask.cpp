@@ -1,0 +1,141 @@
+#include "network/NetworkTask.h"
+
+#include <curl/curl.h>
+
+#include "network/HttpSession.h"
+#include "network/MultipartBody.h"
+#include "network/PercentEncoding.h"
+#include "network/ResponseClassifier.h"
+#include "network/URLError.h"
+
+namespace tarvik::network {
+namespace {
+
+// The URL parser of the HTTP client: an absolute URL with a scheme, no blanks or control characters.
+bool isValidURL(const std::string& text) {
+  if (text.empty()) return false;
+  CURLU* url = curl_url();
+  const bool valid = url && curl_url_set(url, CURLUPART_URL, text.c_str(), 0) == CURLUE_OK;
+  curl_url_cleanup(url);
+  return valid;
+}
+
+std::string methodText(NetworkClientMethod method) {
+  switch (method) {
+    case NetworkClientMethod::Get:
+      return "GET";
+    case NetworkClientMethod::Post:
+      return "POST";
+    case NetworkClientMethod::Delete:
+      return "DELETE";
+    case NetworkClientMethod::Put:
+      return "PUT";
+    case NetworkClientMethod::Multipart:
+      break;
+  }
+  return {};
+}
+
+std::string queryText(const Json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  try {
+    return value.dump(-1, ' ', true);
+  } catch (const Json::exception&) {
+    return {};
+  }
+}
+
+std::optional<std::string> jsonBody(const Json& params) {
+  try {
+    return params.dump();
+  } catch (const Json::exception&) {
+    return std::nullopt;  // not writable as JSON: the request goes without a body
+  }
+}
+
+}  // namespace
+
+std::string addQueryStringToUrlString(const std::string& urlString, const Json& parameters) {
+  std::string text = urlString;
+  if (!parameters.is_object()) return text;
+  for (const auto& [key, value] : parameters.items()) {
+    text += text.find('?') == std::string::npos ? "?" : "&";
+    text += percentEncode(key) + "=" + percentEncode(queryText(value));
+  }
+  return text;
+}
+
+NetworkTask::NetworkTask(const APIResource& resource) {
+  const auto refuse = [this](URLErrorCode code) {
+    refusal_ = NetworkManagerErrorType::ConnectionError{urlError(code)};
+  };
+  if (!resource.url) {
+    refuse(URLErrorCode::badURL);
+    return;
+  }
+  HttpRequest request;
+  request.url = resource.url->url();
+  request.headers = resource.headers;
+  request.timeout = resource.timeoutInterval;
+
+  if (resource.method == NetworkClientMethod::Multipart) {
+    if (!resource.multipartType) {
+      refuse(URLErrorCode::unsupportedURL);
+      return;
+    }
+    request.method = *resource.multipartType;
+    if (request.method == "POST" || request.method == "PUT") {
+      MultipartBody body = makeMultipartBody(resource.params, resource.imageParams, resource.videoParams,
+                                             makeMultipartBoundary());
+      request.headers.insert_or_assign("Content-Type", body.contentType());
+      request.headers.insert_or_assign("Content-Length", std::to_string(body.bytes.size()));
+      request.body = std::move(body.bytes);
+    }
+  } else {
+    request.method = methodText(resource.method);
+    if (resource.method == NetworkClientMethod::Get) {
+      if (!resource.params.empty()) request.url = addQueryStringToUrlString(request.url, resource.params);
+    } else {
+      request.body = jsonBody(resource.params);
+    }
+  }
+  if (!isValidURL(request.url)) {
+    refuse(URLErrorCode::badURL);
+    return;
+  }
+  request_ = std::move(request);
+}
+
+std::shared_ptr<NetworkTask> NetworkTask::completion(Handler handler) {
+  auto self = shared_from_this();
+  bool start = false;
+  {
+    std::lock_guard lock(mutex_);
+    completionHandler_ = std::move(handler);
+    start = !started_;
+    started_ = true;
+  }
+  if (!start) return self;
+  if (refusal_) {
+    deliver(Result<Json>::Failure(*refusal_));
+  } else {
+    HttpSession::shared().send(*request_,
+                               [self](HttpResponse response) { self->deliver(handleResponse(response)); });
+  }
+  return self;
+}
+
+void NetworkTask::deliver(Result<Json> outcome) {
+  Handler handler;
+  {
+    std::lock_guard lock(mutex_);
+    handler = completionHandler_;
+  }
+  if (handler) handler(shared_from_this(), std::move(outcome));
+}
+
+std::shared_ptr<NetworkTask> NetworkClient::request(const APIResource& resource) {
+  return std::make_shared<NetworkTask>(resource);
+}
+
+}  // namespace tarvik::network

@@ -1,0 +1,214 @@
+#include "support/LoopbackService.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace tarvik::support {
+namespace {
+
+bool sameName(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+Answer json(int status, const nlohmann::ordered_json& body) {
+  return Answer{status, body.dump(), "application/json", {}};
+}
+
+const std::regex kTicketConfigPath(R"(/v1/connectors/[^/]+/ticket-form-config)");
+const std::regex kCreateTicketPath(R"(/v1/connectors/[^/]+/create-ticket)");
+
+}  // namespace
+
+struct LoopbackService::Server {
+  httplib::Server http;
+  std::thread thread;
+};
+
+std::optional<std::string> RecordedRequest::header(std::string_view name) const {
+  for (const auto& [key, value] : headers) {
+    if (sameName(key, name)) return value;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> RecordedRequest::queryValue(const std::string& key) const {
+  const auto it = query.find(key);
+  return it == query.end() ? std::nullopt : std::optional(it->second);
+}
+
+nlohmann::ordered_json RecordedRequest::jsonBody() const {
+  return nlohmann::ordered_json::parse(body, nullptr, false);
+}
+
+LoopbackService::LoopbackService(int keepAliveSeconds) : server_(std::make_unique<Server>()) {
+  const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
+    RecordedRequest recorded{request.method, request.path, request.target, {}, {}, request.body, {}};
+    for (const auto& [key, value] : request.params) recorded.query.emplace(key, value);
+    for (const auto& [key, value] : request.headers) recorded.headers.emplace_back(key, value);
+    for (const auto& [key, file] : request.files) {
+      recorded.formFields.emplace(key, FormField{file.filename, file.content_type, file.content});
+    }
+
+    Answer answer;
+    double delay = 0;
+    bool close = false;
+    {
+      std::lock_guard lock(mutex_);
+      requests_.push_back(recorded);
+      delay = delay_;
+      close = closeConnection_;
+    }
+    changed_.notify_all();
+    if (delay > 0) {
+      std::unique_lock lock(mutex_);
+      changed_.wait_for(lock, std::chrono::duration<double>(delay), [this] { return stopping_; });
+    }
+    answer = answerFor(recorded);
+    response.status = answer.status;
+    for (const auto& [key, value] : answer.headers) response.set_header(key, value);
+    if (close) {
+      response.set_content_provider(std::max<std::size_t>(answer.body.size(), 1), answer.contentType,
+                                    [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+    } else {
+      response.set_content(answer.body, answer.contentType);
+    }
+  };
+  auto& http = server_->http;
+  http.set_keep_alive_timeout(keepAliveSeconds);
+  http.Get(".*", handle);
+  http.Post(".*", handle);
+  http.Put(".*", handle);
+  http.Delete(".*", handle);
+  http.Patch(".*", handle);
+  port_ = http.bind_to_any_port("127.0.0.1");
+  if (port_ <= 0) throw std::runtime_error("the loopback service could not bind a port");
+  server_->thread = std::thread([this] { server_->http.listen_after_bind(); });
+  // The socket listens from bind on; wait only for the accept loop, so that stop() can't overtake it.
+  while (!http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+LoopbackService::~LoopbackService() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  server_->http.stop();
+  server_->thread.join();
+}
+
+std::string LoopbackService::baseURL() const {
+  return "http://127.0.0.1:" + std::to_string(port_);
+}
+
+Answer LoopbackService::answerFor(const RecordedRequest& request) {
+  std::lock_guard lock(mutex_);
+  if (auto it = answers_.find({request.method, request.path}); it != answers_.end()) return it->second;
+  if (!request.header("X-Api-Key")) return json(401, {{"message", "Missing API key"}});
+
+  if (request.method == "POST" && request.path == "/v1/solutions/search") {
+    switch (searchMode_) {
+      case SearchMode::Error:
+        return json(500, {{"error_message", kServerFailure}});
+      case SearchMode::None:
+      case SearchMode::Hits: {
+        Answer answer{200,
+                      searchMode_ == SearchMode::None ? "[]" : fixture("service-search-hits.json"),
+                      "application/json",
+                      {}};
+        if (queryId_) answer.headers.emplace_back("x-query-id", *queryId_);
+        return answer;
+      }
+    }
+  }
+  if (request.method == "GET" && std::regex_match(request.path, kTicketConfigPath)) {
+    return Answer{200, fixture(ticketConfigFixture_), "application/json", {}};
+  }
+  if (request.method == "POST" && std::regex_match(request.path, kCreateTicketPath)) {
+    switch (ticketMode_) {
+      case TicketMode::Created:
+        return json(200, {{"id", kTicketId}});
+      case TicketMode::BadRequest:
+        return json(400, {{"message", kTicketRefusal}});
+      case TicketMode::ServerError:
+        return json(500, {{"error_message", "Ticket store unavailable"}});
+    }
+  }
+  if (request.method == "GET" && request.path == "/v1/pixels/track") return Answer{200, "", "text/plain", {}};
+  return json(404, {{"message", "Not Found"}});
+}
+
+void LoopbackService::setSearchMode(SearchMode mode) {
+  std::lock_guard lock(mutex_);
+  searchMode_ = mode;
+}
+
+void LoopbackService::setQueryId(std::optional<std::string> queryId) {
+  std::lock_guard lock(mutex_);
+  queryId_ = std::move(queryId);
+}
+
+void LoopbackService::setTicketConfigFixture(std::string fileName) {
+  std::lock_guard lock(mutex_);
+  ticketConfigFixture_ = std::move(fileName);
+}
+
+void LoopbackService::setTicketMode(TicketMode mode) {
+  std::lock_guard lock(mutex_);
+  ticketMode_ = mode;
+}
+
+void LoopbackService::setAnswer(const std::string& method, const std::string& path, Answer answer) {
+  std::lock_guard lock(mutex_);
+  answers_.insert_or_assign({method, path}, std::move(answer));
+}
+
+void LoopbackService::setDelay(double seconds) {
+  std::lock_guard lock(mutex_);
+  delay_ = seconds;
+}
+
+void LoopbackService::setCloseConnection(bool close) {
+  std::lock_guard lock(mutex_);
+  closeConnection_ = close;
+}
+
+std::vector<RecordedRequest> LoopbackService::requests() const {
+  std::lock_guard lock(mutex_);
+  return requests_;
+}
+
+std::size_t LoopbackService::requestCount() const {
+  std::lock_guard lock(mutex_);
+  return requests_.size();
+}
+
+void LoopbackService::clearRequests() {
+  std::lock_guard lock(mutex_);
+  requests_.clear();
+}
+
+bool LoopbackService::waitForRequests(std::size_t count, double timeoutSeconds) const {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds),
+                           [&] { return requests_.size() >= count; });
+}
+
+std::string LoopbackService::fixture(const std::string& fileName) {
+  std::ifstream file(std::string(TARVIK_FIXTURES_DIR) + "/" + fileName, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+}  // namespace tarvik::support

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "support/LoopbackService.h"
+
+namespace tarvik::support {
+
+// For the scope's life the library talks to a fresh loopback service: the service base URL setting points
+// at it and the connectivity check answers "online". Both are restored when the scope ends.
+class ServiceScope {
+ public:
+  ServiceScope();
+  ~ServiceScope();
+  ServiceScope(const ServiceScope&) = delete;
+  ServiceScope& operator=(const ServiceScope&) = delete;
+
+  [[nodiscard]] LoopbackService& service() { return service_; }
+
+ private:
+  LoopbackService service_;
+};
+
+}  // namespace tarvik::support
