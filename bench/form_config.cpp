@@ -1,5 +1,12 @@
 // Reading a ticket-form configuration whose dropdown field has many options over four levels, beside the
 // time nlohmann-json alone takes to parse the same bytes.
+//
+// The reader holds a large field's options in a few contiguous blocks of megabytes. Between iterations glibc
+// hands such blocks back to the kernel and the next iteration faults them in again, which a virtual machine
+// can make cost more than the reading itself; the parse alone reuses its small blocks. To see the reader's
+// own work, run it again with the heap kept:
+//   GLIBC_TUNABLES=glibc.malloc.trim_threshold=1073741824:glibc.malloc.mmap_threshold=1073741824
+//   build/bench/bin/bench_form_config (one command line)
 #include <benchmark/benchmark.h>
 
 #include <cmath>
