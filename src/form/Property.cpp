@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "form/JsonValues.h"
-#include "form/UniqueConsts.h"
 #include "sdk/StringExtensions.h"
 
 namespace tarvik::form {
@@ -52,7 +51,6 @@ Property Property::fromPropertyJson(const nlohmann::json& propertyJson, std::str
   if (titleHolds(property.delimeter)) {
     property.dropDownItems = DropdownItem::getDropdownItems(std::move(options), property.delimeter);
   } else {
-    assignUniqueConsts(options);
     property.dropDownItems = std::move(options);
   }
   return property;

@@ -88,7 +88,7 @@ TEST(FormTest, OptionsOfRequiredDropdownsRevealFieldsInFormOrderByTheFirstMatchi
       rule("3", "x", {"c", "a", "c"}),  // the first match: form order, each field once
       rule("3", "x", {"b"}),            // later rules are not merged
       rule("3", "y", {"nobody"}),       // matches, reveals nothing
-      rule("3", nullptr, {"b"}),        // no value: every option has a const by now, so none matches
+      rule("3", nullptr, {"b"}),        // no value: matches only an option without a const
   };
   const auto form = Form::fromFormJson(formWithReveals(), rules);
   const auto& options = form.requiredProperties.at(0).dropDownItems;
@@ -101,8 +101,7 @@ TEST(FormTest, OptionsOfRequiredDropdownsRevealFieldsInFormOrderByTheFirstMatchi
 
   EXPECT_TRUE(options[1].targetConditionalFieldRule);
   EXPECT_TRUE(options[1].targetProperties.empty());
-  EXPECT_EQ(options[2].const_, "#option-1");
-  EXPECT_FALSE(options[2].targetConditionalFieldRule);
+  EXPECT_EQ(namesOf(options[2].targetProperties), (std::vector<std::string>{"b"}));
   EXPECT_FALSE(options[3].targetConditionalFieldRule);
 
   // The same field among all fields carries no reveals.

@@ -60,7 +60,7 @@ TEST(PropertyTest, AnEmptyObjectGivesANamedFieldWithDefaults) {
   EXPECT_EQ(field.delimeter, ">");
 }
 
-TEST(PropertyTest, ReadsTextsAndFlatOptionsKeepingTheirTitlesButNotSharedConsts) {
+TEST(PropertyTest, ReadsTextsAndKeepsFlatOptionsAsRead) {
   const auto field = Property::fromPropertyJson(nlohmann::json::parse(R"({
     "title": "Topic", "description": "Pick one", "type": "string",
     "oneOf": [{"const": "r", "title": " Red "}, {"const": 7, "title": "Seven"}, {"title": "No const"},
@@ -81,12 +81,11 @@ TEST(PropertyTest, ReadsTextsAndFlatOptionsKeepingTheirTitlesButNotSharedConsts)
   EXPECT_TRUE(red.isOptional);
   EXPECT_FALSE(red.containsSubDropDown);
   EXPECT_FALSE(red.parentDropDownConst);
-  // Options without a const of their own get one that no option has, so that choosing by const is
-  // unambiguous.
-  EXPECT_EQ(field.dropDownItems[1].const_, "#option-1");
-  EXPECT_EQ(field.dropDownItems[2].const_, "#option-2");
+  // A flat list is the options as read: no const is made up.
+  EXPECT_FALSE(field.dropDownItems[1].const_);
+  EXPECT_FALSE(field.dropDownItems[2].const_);
   EXPECT_EQ(field.dropDownItems[3].const_, "c");
-  EXPECT_EQ(field.dropDownItems[4].const_, "#option-3");
+  EXPECT_EQ(field.dropDownItems[4].const_, "r");
   EXPECT_FALSE(field.dropDownItems[3].title);
   EXPECT_EQ(field.dropDownItems[4].title, "Red again");
 }
