@@ -47,7 +47,15 @@ std::vector<DropdownItem> DropdownItem::remove(const std::vector<DropdownItem>& 
 
 void DropdownItem::updateTitle(std::string_view delimeter) {
   if (!title) return;
-  title = std::string(lastPathComponent(*title, delimeter).value_or(std::string_view{}));
+  const auto label = lastPathComponent(*title, delimeter);
+  if (!label) {
+    title->clear();
+    return;
+  }
+  // Cut in place: the label is a view into the title itself.
+  const auto begin = static_cast<std::size_t>(label->data() - title->data());
+  title->erase(begin + label->size());
+  title->erase(0, begin);
 }
 
 void DropdownItem::addTargetProperties(std::span<const ConditionalFieldRule> conditionalFieldRules,
@@ -60,7 +68,7 @@ void DropdownItem::addTargetProperties(std::span<const ConditionalFieldRule> con
     targetConditionalFieldRule.reset();
     return;
   }
-  targetConditionalFieldRule = *rule;
+  targetConditionalFieldRule = std::make_shared<const ConditionalFieldRule>(*rule);
   targetProperties.clear();
   for (const auto& property : properties) {
     if (!property.name || property.formId != formId) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -28,7 +29,8 @@ struct DropdownItem {
   // Turns options whose titles are paths joined by `delimeter` into the field's finished option list: every
   // option once, in the given order, with its links and a title cut to its last level; a made-up parent (not
   // optional, with a const of its own) stands in front of its first child wherever two or more options share
-  // a path that no option names.
+  // a path that no option names. A made-up parent's const, and that of an option with no const or with an
+  // earlier option's const, is a text that no option of the field has ("#group-<n>", "#option-<n>").
   [[nodiscard]] static std::vector<DropdownItem> getDropdownItems(std::vector<DropdownItem> dropDownOptions,
                                                                   std::string_view delimeter);
   // The first entry of the list whose const equals the option's const (two absent consts are equal).
@@ -60,7 +62,9 @@ struct DropdownItem {
   bool isOptional = true;
   std::optional<std::string> parentDropDownConst;
   std::vector<std::string> subDropDownConstArr;
-  std::optional<ConditionalFieldRule> targetConditionalFieldRule;
+  // The rule this option's value triggers, or null. Rules never change once read, and every option of a
+  // large field carries this member, so it holds a shared, read-only copy rather than the record inline.
+  std::shared_ptr<const ConditionalFieldRule> targetConditionalFieldRule;
   // The fields that choosing this option reveals.
   std::vector<Property> targetProperties;
 };

@@ -1,16 +1,17 @@
 #include "form/DropdownTreeBuilder.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "form/PathComponents.h"
+#include "form/UniqueConsts.h"
 
 namespace tarvik::form {
 namespace {
 
 constexpr int kNone = -1;
+constexpr std::size_t kGoldenRatio = 0x9E3779B97F4A7C15u;
 
 // One path of the field: a node of the trie of all option paths. Its text lives in the option titles.
 struct Path {
@@ -19,19 +20,7 @@ struct Path {
   int owner = kNone;       // the first option whose path this is
   int optionsBelow = 0;    // options whose path continues this one
   int madeUpNode = kNone;  // the node that stands for it when no option names it
-};
-
-struct PathStep {
-  int prefix;
-  std::string_view component;
-  bool operator==(const PathStep&) const = default;
-};
-
-struct PathStepHash {
-  std::size_t operator()(const PathStep& step) const noexcept {
-    return std::hash<std::string_view>{}(step.component) ^
-           (static_cast<std::size_t>(step.prefix) * 0x9E3779B97F4A7C15u);
-  }
+  std::size_t hash = 0;
 };
 
 // Nodes are numbered: the options first, in their order, then the made-up parents as they are made.
@@ -47,7 +36,7 @@ class DropdownTreeBuilder {
     checkForSimilarDropDowns();
     const auto order = layOut();
     auto items = takeNodes(order);
-    assignConsts(items, order);
+    assignUniqueConsts(items);
     getSubDropDowns(items, order);
     for (auto& item : items) item.updateTitle(delimiter_);
     return items;
@@ -59,7 +48,8 @@ class DropdownTreeBuilder {
     for (int option = 0; option < optionCount_; ++option) {
       const auto& title = options_[option].title;
       if (!title) continue;
-      auto components = pathComponents(*title, delimiter_);
+      auto& components = componentsBuffer_;
+      readPathComponents(*title, delimiter_, components);
       if (components.empty()) continue;
       if (components.size() > kMaxDropdownDepth) {
         components[kMaxDropdownDepth - 1] = components.back();
@@ -75,11 +65,31 @@ class DropdownTreeBuilder {
     }
   }
 
+  // Paths are found through an open-addressing table of path numbers, so looking one up allocates nothing.
   int childPath(int prefix, std::string_view component) {
-    const auto [found, inserted] =
-        pathIndex_.try_emplace(PathStep{prefix, component}, static_cast<int>(paths_.size()));
-    if (inserted) paths_.push_back(Path{.prefix = prefix, .component = component});
-    return found->second;
+    const auto hash =
+        std::hash<std::string_view>{}(component) ^ (static_cast<std::size_t>(prefix) * kGoldenRatio);
+    if ((paths_.size() + 1) * 2 > pathSlots_.size()) growPathSlots();
+    const auto mask = pathSlots_.size() - 1;
+    for (auto slot = hash & mask;; slot = (slot + 1) & mask) {
+      if (pathSlots_[slot] == kNone) {
+        pathSlots_[slot] = static_cast<int>(paths_.size());
+        paths_.push_back(Path{.prefix = prefix, .component = component, .hash = hash});
+        return pathSlots_[slot];
+      }
+      const auto& path = paths_[pathSlots_[slot]];
+      if (path.hash == hash && path.prefix == prefix && path.component == component) return pathSlots_[slot];
+    }
+  }
+
+  void growPathSlots() {
+    pathSlots_.assign(std::max<std::size_t>(64, pathSlots_.size() * 2), kNone);
+    const auto mask = pathSlots_.size() - 1;
+    for (std::size_t path = 0; path < paths_.size(); ++path) {
+      auto slot = paths_[path].hash & mask;
+      while (pathSlots_[slot] != kNone) slot = (slot + 1) & mask;
+      pathSlots_[slot] = static_cast<int>(path);
+    }
   }
 
   // Each option's parent: the nearest path above it that an option names or that two or more options share.
@@ -144,33 +154,6 @@ class DropdownTreeBuilder {
     return items;
   }
 
-  // Every node gets a const of its own, so that links and choices by const are unambiguous: an option keeps
-  // its configured const unless an earlier option has it or it has none; made-up parents and such options
-  // get a text that no option of the field has.
-  void assignConsts(std::vector<DropdownItem>& items, const std::vector<int>& order) const {
-    // Views into the nodes' own texts: `items` is not resized and a kept const is not written again.
-    std::unordered_set<std::string_view> configured;
-    std::unordered_set<std::string_view> taken;
-    for (std::size_t at = 0; at < items.size(); ++at) {
-      if (!isMadeUp(order[at]) && items[at].const_) configured.insert(*items[at].const_);
-    }
-    int optionCount = 0;
-    int groupCount = 0;
-    for (std::size_t at = 0; at < items.size(); ++at) {
-      auto& item = items[at];
-      const bool madeUp = isMadeUp(order[at]);
-      if (!madeUp && item.const_ && taken.insert(*item.const_).second) continue;
-      const char* prefix = madeUp ? "#group-" : "#option-";
-      int& counter = madeUp ? groupCount : optionCount;
-      std::string candidate;
-      do {
-        candidate = prefix + std::to_string(++counter);
-      } while (configured.contains(candidate) || taken.contains(candidate));
-      item.const_ = std::move(candidate);
-      taken.insert(*item.const_);
-    }
-  }
-
   // Links every node with its parent; children are listed in the order of the finished list.
   void getSubDropDowns(std::vector<DropdownItem>& items, const std::vector<int>& order) const {
     std::vector<std::size_t> positionOf(order.size());
@@ -189,10 +172,11 @@ class DropdownTreeBuilder {
   std::string_view delimiter_;
   int optionCount_;
   std::vector<Path> paths_;
-  std::unordered_map<PathStep, int, PathStepHash> pathIndex_;
+  std::vector<int> pathSlots_;
   std::vector<int> optionPath_;
   std::vector<int> parentNode_;
   std::vector<DropdownItem> madeUp_;
+  std::vector<std::string_view> componentsBuffer_;
 };
 
 }  // namespace

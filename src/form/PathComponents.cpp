@@ -21,10 +21,10 @@ void forEachPathComponent(std::string_view title, std::string_view delimiter, Vi
 
 }  // namespace
 
-std::vector<std::string_view> pathComponents(std::string_view title, std::string_view delimiter) {
-  std::vector<std::string_view> components;
+void readPathComponents(std::string_view title, std::string_view delimiter,
+                        std::vector<std::string_view>& components) {
+  components.clear();
   forEachPathComponent(title, delimiter, [&](std::string_view piece) { components.push_back(piece); });
-  return components;
 }
 
 std::optional<std::string_view> lastPathComponent(std::string_view title, std::string_view delimiter) {

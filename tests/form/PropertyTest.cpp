@@ -60,11 +60,11 @@ TEST(PropertyTest, AnEmptyObjectGivesANamedFieldWithDefaults) {
   EXPECT_EQ(field.delimeter, ">");
 }
 
-TEST(PropertyTest, ReadsTextsAndOptionsKeepingFlatTitlesAsTheyAre) {
+TEST(PropertyTest, ReadsTextsAndKeepsFlatOptionsAsRead) {
   const auto field = Property::fromPropertyJson(nlohmann::json::parse(R"({
     "title": "Topic", "description": "Pick one", "type": "string",
     "oneOf": [{"const": "r", "title": " Red "}, {"const": 7, "title": "Seven"}, {"title": "No const"},
-              {"const": "c"}, "not an option", {"const": "g", "title": "Green"}]
+              {"const": "c"}, "not an option", {"const": "r", "title": "Red again"}]
   })"),
                                                 "topic", "42");
   EXPECT_EQ(field.title, "Topic");
@@ -81,10 +81,13 @@ TEST(PropertyTest, ReadsTextsAndOptionsKeepingFlatTitlesAsTheyAre) {
   EXPECT_TRUE(red.isOptional);
   EXPECT_FALSE(red.containsSubDropDown);
   EXPECT_FALSE(red.parentDropDownConst);
+  // A flat list is the options as read: no const is made up.
   EXPECT_FALSE(field.dropDownItems[1].const_);
   EXPECT_FALSE(field.dropDownItems[2].const_);
+  EXPECT_EQ(field.dropDownItems[3].const_, "c");
+  EXPECT_EQ(field.dropDownItems[4].const_, "r");
   EXPECT_FALSE(field.dropDownItems[3].title);
-  EXPECT_EQ(field.dropDownItems[4].title, "Green");
+  EXPECT_EQ(field.dropDownItems[4].title, "Red again");
 }
 
 TEST(PropertyTest, AnyTitleHoldingDoubleColonMakesItTheDelimiter) {
