@@ -52,6 +52,7 @@ void TableView::build(const std::function<void()>& work) {
 
 void TableView::reloadData() {
   reloads_.push_back({ReloadKind::all, {}, {}, RowAnimation::none, updateDepth_ > 0});
+  selected_.reset();  // a full reload forgets the selection, as the platform's does
   build([this] { rebuildAll(); });
 }
 

@@ -178,6 +178,11 @@ TEST_F(TableViewTest, ATapSelectsTheRowAndTellsTheDelegate) {
   EXPECT_FALSE(support::selectRow(*table, {0, 7}));
   EXPECT_EQ(model->selected, (std::vector<IndexPath>{{0, 1}}));
   EXPECT_TRUE(table->cellForRow({0, 1})->isSelected());
+
+  table->reloadData();
+  table->layoutIfNeeded();
+  EXPECT_FALSE(table->indexPathForSelectedRow()) << "a full reload forgets the selection";
+  EXPECT_FALSE(table->cellForRow({0, 1})->isSelected());
 }
 
 TEST_F(TableViewTest, EndEditingReachesAFieldInACell) {
