@@ -84,7 +84,8 @@ LoopbackService::LoopbackService(bool reuseConnections) : server_(std::make_uniq
     }
   };
   auto& http = server_->http;
-  if (!reuseConnections) http.set_keep_alive_max_count(1);
+  http.set_keep_alive_max_count(reuseConnections ? 100'000 : 1);
+  http.set_tcp_nodelay(true);  // headers and body go out in separate writes; don't let them wait on an ACK
   http.Get(".*", handle);
   http.Post(".*", handle);
   http.Put(".*", handle);
