@@ -32,7 +32,8 @@ class AlertController : public ViewController {
 
   void addAction(AlertAction action) { actions_.push_back(std::move(action)); }
   [[nodiscard]] const std::vector<AlertAction>& actions() const { return actions_; }
-  // What a person's tap on the action titled `title` does. False when there is no such action.
+  // What a person's tap on the action titled `title` does. False when there is no such action, or while
+  // the alert is not on screen (not presented, or its presentation still running).
   bool tapAction(const std::string& title);
 
   [[nodiscard]] std::string className() const override { return "AlertController"; }

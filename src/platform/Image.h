@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Bundle.h"
@@ -19,6 +20,12 @@ struct Image {
   // bundle holds no such image.
   [[nodiscard]] static std::shared_ptr<const Image> named(const std::string& name, const Bundle* bundle);
   [[nodiscard]] std::shared_ptr<const Image> withTemplateRendering() const;
+  // An image made from bytes (a picked photo), or read from a file; nothing when the file cannot be read.
+  [[nodiscard]] static std::shared_ptr<const Image> fromData(std::string bytes, std::string name = {});
+  [[nodiscard]] static std::shared_ptr<const Image> fromFile(const std::filesystem::path& file);
+  // The image's PNG form: its bytes when they are a PNG image (read from its file when it has one).
+  // Nothing for any other format: this layer has no image encoder.
+  [[nodiscard]] std::optional<std::string> pngData() const;
 };
 
 using ImagePtr = std::shared_ptr<const Image>;

@@ -31,10 +31,14 @@ MainQueue::TimerId MainQueue::asyncAfter(double seconds, Task task) {
 }
 
 void MainQueue::cancel(TimerId id) {
+  Task dropped;  // destroyed outside the lock: its captures may cancel or post in their destructors
   std::lock_guard lock(mutex_);
   auto it =
       std::find_if(timers_.begin(), timers_.end(), [id](const auto& entry) { return entry.second.id == id; });
-  if (it != timers_.end()) timers_.erase(it);
+  if (it != timers_.end()) {
+    dropped = std::move(it->second.task);
+    timers_.erase(it);
+  }
 }
 
 double MainQueue::realNow() const {

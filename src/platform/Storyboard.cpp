@@ -69,7 +69,9 @@ std::shared_ptr<View> Nib::instantiate(const std::string& name) {
     if (it == registry.nibs.end()) return nullptr;
     factory = it->second;
   }
-  return factory ? factory() : nullptr;
+  auto view = factory ? factory() : nullptr;
+  if (view) view->awakeFromNib();
+  return view;
 }
 
 }  // namespace tarvik::platform

@@ -26,8 +26,9 @@ class Storyboard {
   std::string name_;
 };
 
-// Nibs: view factories by name. Loading an unknown name, or one whose view is of another type, yields
-// nothing.
+// Nibs: view factories by name. A factory makes the view with its outlets connected (as decoding a nib
+// does); loading then calls the view's awakeFromNib(). Loading an unknown name, or one whose view is of
+// another type, yields nothing.
 class Nib {
  public:
   using Factory = std::function<std::shared_ptr<View>()>;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/MainQueue.h"
+#include "platform/ViewController.h"
+
 namespace tarvik::platform {
 
 void View::setFrame(Rect frame) {
@@ -33,6 +36,11 @@ void View::removeFromSuperview() {
       siblings.end());
 }
 
+void View::bringSubviewToFront(const std::shared_ptr<View>& view) {
+  if (!view || view->superview().get() != this) return;
+  addSubview(view);
+}
+
 bool View::isDescendant(const View& ancestor) const {
   for (auto parent = superview(); parent; parent = parent->superview()) {
     if (parent.get() == &ancestor) return true;
@@ -48,13 +56,81 @@ bool View::isEffectivelyHidden() const {
   return false;
 }
 
+std::shared_ptr<View> View::rootView() {
+  auto top = shared_from_this();
+  while (auto parent = top->superview()) top = parent;
+  return top;
+}
+
 void View::layoutIfNeeded() {
+  auto keep = shared_from_this();
   if (needsLayout_) {
     needsLayout_ = false;
     layoutSubviews();
   }
   const auto children = subviews_;  // layout may change the list
   for (const auto& child : children) child->layoutIfNeeded();
+}
+
+void View::orderSubviews(const std::function<bool(const View&, const View&)>& before) {
+  std::stable_sort(subviews_.begin(), subviews_.end(),
+                   [&](const auto& a, const auto& b) { return before(*a, *b); });
+}
+
+void View::addTapRecognizer(std::function<void()> action) {
+  if (action) tapActions_.push_back(std::move(action));
+}
+
+void View::handleTap() {
+  auto keep = shared_from_this();
+  const auto actions = tapActions_;  // an action may add recognisers or release this view's owner
+  for (const auto& action : actions) action();
+}
+
+void View::touchesBegan() {
+  auto keep = shared_from_this();
+  if (auto controller = owner_.lock()) {
+    controller->touchesBegan();
+  } else if (auto parent = superview()) {
+    parent->touchesBegan();
+  }
+}
+
+std::shared_ptr<View> View::findFirstResponder() {
+  if (isFirstResponder()) return shared_from_this();
+  for (const auto& child : subviews_) {
+    if (auto found = child->findFirstResponder()) return found;
+  }
+  return nullptr;
+}
+
+bool View::endEditing(bool force) {
+  auto responder = findFirstResponder();
+  if (!responder) return true;
+  return responder->resignFirstResponder(force);
+}
+
+std::shared_ptr<LayoutConstraint> View::addConstraint(std::string identifier, double constant,
+                                                      double priority) {
+  auto made =
+      std::make_shared<LayoutConstraint>(LayoutConstraint{std::move(identifier), constant, priority, true});
+  constraints_.push_back(made);
+  return made;
+}
+
+std::shared_ptr<LayoutConstraint> View::constraint(const std::string& identifier) const {
+  for (const auto& c : constraints_) {
+    if (c->identifier == identifier) return c;
+  }
+  return nullptr;
+}
+
+void View::animate(double duration, const std::function<void()>& animations,
+                   std::function<void(bool)> completion) {
+  if (animations) animations();
+  if (completion) {
+    MainQueue::main().asyncAfter(duration, [completion = std::move(completion)] { completion(true); });
+  }
 }
 
 }  // namespace tarvik::platform

@@ -10,20 +10,47 @@ namespace tarvik::platform {
 
 std::shared_ptr<View> ViewController::view() {
   if (!view_) {
+    auto keep = shared_from_this();
     loadView();
-    if (!view_) view_ = std::make_shared<View>(Screen::main().bounds);
+    if (!view_) setView(std::make_shared<View>(Screen::main().bounds));
     viewDidLoad();
   }
   return view_;
 }
 
 void ViewController::loadView() {
-  view_ = std::make_shared<View>(Screen::main().bounds);
+  setView(std::make_shared<View>(Screen::main().bounds));
+}
+
+void ViewController::setView(std::shared_ptr<View> view) {
+  if (view_) view_->setOwningController(nullptr);
+  view_ = std::move(view);
+  if (view_) view_->setOwningController(shared_from_this());
+}
+
+std::shared_ptr<ViewController> ViewController::presentationContext() {
+  auto top = shared_from_this();
+  while (auto up = top->parent()) top = up;
+  return top;
+}
+
+std::shared_ptr<const ViewController> ViewController::presentationContext() const {
+  auto top = shared_from_this();
+  while (auto up = top->parent()) top = up;
+  return top;
+}
+
+std::shared_ptr<ViewController> ViewController::presentedViewController() const {
+  return presentationContext()->presented_;
 }
 
 void ViewController::present(const std::shared_ptr<ViewController>& controller, bool animated,
                              Completion completion) {
   if (!controller) return;
+  if (auto context = presentationContext(); context.get() != this) {
+    context->present(controller, animated, std::move(completion));
+    return;
+  }
   if (presented_ || transitioning_ || controller->presenting_.lock()) {
     std::cout << "Warning: attempt to present " << controller->className() << " on " << className()
               << " while a presentation is in progress" << std::endl;
@@ -44,6 +71,10 @@ void ViewController::present(const std::shared_ptr<ViewController>& controller, 
 }
 
 void ViewController::dismiss(bool animated, Completion completion) {
+  if (auto context = presentationContext(); context.get() != this) {
+    context->dismiss(animated, std::move(completion));
+    return;
+  }
   if (!presented_) {
     if (auto presenter = presenting_.lock()) presenter->dismiss(animated, std::move(completion));
     return;
@@ -70,7 +101,7 @@ void ViewController::dismiss(bool animated, Completion completion) {
 }
 
 std::shared_ptr<ViewController> ViewController::topmostPresented() {
-  auto top = shared_from_this();
+  auto top = presentationContext();
   while (top->presented_) top = top->presented_;
   return top;
 }
@@ -91,6 +122,18 @@ void ViewController::removeFromParent() {
   siblings.erase(std::remove(siblings.begin(), siblings.end(), keep), siblings.end());
   parent_.reset();
   didMove(nullptr);
+}
+
+void ViewController::viewWillTransition(Size size) {
+  auto keep = shared_from_this();
+  const auto children = children_;
+  for (const auto& child : children) child->viewWillTransition(size);
+  if (auto presented = presented_) presented->viewWillTransition(size);
+}
+
+void ViewController::touchesBegan() {
+  if (!view_) return;
+  if (auto parent = view_->superview()) parent->touchesBegan();
 }
 
 }  // namespace tarvik::platform

@@ -3,6 +3,11 @@
 #include <mutex>
 
 #include "platform/Storyboard.h"
+#include "sdk/ObjectExtensions.h"
+#include "views/DropDownCell.h"
+#include "views/DropDownHeaderCell.h"
+#include "views/DropDownView.h"
+#include "views/DropdownOptionsCell.h"
 #include "views/HelperViewController.h"
 
 namespace tarvik::views {
@@ -12,6 +17,10 @@ void registerLibraryResources() {
   std::call_once(once, [] {
     platform::Storyboard::registerScene(
         "main", "HelperViewController", [] { return std::make_shared<HelperViewController>(); }, true);
+    platform::Nib::registerNib(className<DropDownView>(), DropDownView::instantiateFromNib);
+    platform::Nib::registerNib(className<DropDownHeaderCell>(), DropDownHeaderCell::instantiateFromNib);
+    platform::Nib::registerNib(className<DropdownOptionsCell>(), DropdownOptionsCell::instantiateFromNib);
+    platform::Nib::registerNib(className<DropDownCell>(), DropDownCell::instantiateFromNib);
   });
 }
 

@@ -124,9 +124,9 @@ TEST_P(OrientationTest, FlatDevicesDecideByShape) {
   platform::Device::current().orientation = c.orientation;
   platform::Screen::main().bounds = c.rect;
   EXPECT_EQ(isScreenPortrait(), c.portrait);
-  platform::ViewController controller;
-  controller.view()->setFrame(c.rect);
-  EXPECT_EQ(isPortrait(controller), c.portrait);
+  auto controller = std::make_shared<platform::ViewController>();
+  controller->view()->setFrame(c.rect);
+  EXPECT_EQ(isPortrait(*controller), c.portrait);
 }
 
 using O = platform::DeviceOrientation;

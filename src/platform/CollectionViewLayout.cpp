@@ -1,0 +1,11 @@
+#include "platform/CollectionViewLayout.h"
+
+#include "platform/CollectionView.h"
+
+namespace tarvik::platform {
+
+void CollectionViewLayout::invalidateLayout() {
+  if (auto collection = collectionView()) collection->setNeedsLayout();
+}
+
+}  // namespace tarvik::platform

@@ -1,0 +1,37 @@
+#include "platform/NotificationCenter.h"
+
+#include <vector>
+
+namespace tarvik::platform {
+
+NotificationCenter& NotificationCenter::defaultCenter() {
+  static NotificationCenter center;
+  return center;
+}
+
+Subscription NotificationCenter::addKeyboardObserver(KeyboardEvent event, KeyboardObserver observer) {
+  const auto id = nextId_++;
+  observers_[id] = std::make_shared<Entry>(Entry{event, std::move(observer)});
+  return Subscription([this, id] { observers_.erase(id); });
+}
+
+void NotificationCenter::post(const KeyboardNotification& notification) {
+  std::vector<std::pair<std::uint64_t, std::weak_ptr<Entry>>> listeners;
+  for (const auto& [id, entry] : observers_) {
+    if (entry->event == notification.event) listeners.emplace_back(id, entry);
+  }
+  for (const auto& [id, weak] : listeners) {
+    auto entry = weak.lock();
+    if (!entry || observers_.count(id) == 0) continue;
+    auto observer = entry->observer;  // the observer may end its own subscription while it runs
+    observer(notification);
+  }
+}
+
+std::size_t NotificationCenter::observerCount(KeyboardEvent event) const {
+  std::size_t count = 0;
+  for (const auto& [id, entry] : observers_) count += entry->event == event ? 1 : 0;
+  return count;
+}
+
+}  // namespace tarvik::platform

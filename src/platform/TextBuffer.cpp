@@ -1,0 +1,59 @@
+#include "platform/TextBuffer.h"
+
+#include <algorithm>
+
+namespace tarvik::platform {
+namespace {
+
+bool isContinuationByte(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+TextRange clamp(TextRange range, std::size_t size) {
+  range.location = std::min(range.location, size);
+  range.length = std::min(range.length, size - range.location);
+  return range;
+}
+
+}  // namespace
+
+void TextBuffer::assign(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  caret_ = text_.size();
+  marked_.reset();
+}
+
+TextRange TextBuffer::insertionRange() const {
+  return marked_ ? *marked_ : TextRange{caret_, 0};
+}
+
+TextRange TextBuffer::deletionRange() const {
+  if (marked_) return *marked_;
+  if (caret_ == 0) return {0, 0};
+  std::size_t start = caret_ - 1;
+  while (start > 0 && isContinuationByte(text_[start])) --start;
+  return {start, caret_ - start};
+}
+
+void TextBuffer::replace(TextRange range, const std::string& replacement) {
+  range = clamp(range, text_.size());
+  text_.replace(range.location, range.length, replacement);
+  caret_ = range.location + replacement.size();
+  marked_.reset();
+}
+
+void TextBuffer::replaceMarked(TextRange range, const std::string& replacement) {
+  range = clamp(range, text_.size());
+  text_.replace(range.location, range.length, replacement);
+  caret_ = range.location + replacement.size();
+  marked_ = TextRange{range.location, replacement.size()};
+}
+
+void TextBuffer::moveCaret(std::size_t position) {
+  position = std::min(position, text_.size());
+  while (position > 0 && position < text_.size() && isContinuationByte(text_[position])) --position;
+  caret_ = position;
+}
+
+}  // namespace tarvik::platform

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace tarvik::platform {
+
+class UserContentController;
+
+enum class UserScriptInjectionTime { atDocumentStart, atDocumentEnd };
+
+struct UserScript {
+  std::string source;
+  UserScriptInjectionTime injectionTime = UserScriptInjectionTime::atDocumentEnd;
+  bool forMainFrameOnly = true;
+};
+
+// A message a page posted to a named handler (window.webkit-style messageHandlers.<name>.postMessage).
+struct ScriptMessage {
+  std::string name;
+  nlohmann::json body;
+  bool isMainFrame = true;
+};
+
+class ScriptMessageHandler {
+ public:
+  virtual ~ScriptMessageHandler() = default;
+  virtual void didReceiveScriptMessage(UserContentController& controller, const ScriptMessage& message) = 0;
+};
+
+// The scripts a web view injects into its pages and the handlers their messages go to. A handler is held
+// weakly: the object that owns the web view is usually its handler, and a strong hold would keep both
+// alive for ever.
+class UserContentController {
+ public:
+  void addUserScript(UserScript script) { scripts_.push_back(std::move(script)); }
+  [[nodiscard]] const std::vector<UserScript>& userScripts() const { return scripts_; }
+
+  void addScriptMessageHandler(const std::shared_ptr<ScriptMessageHandler>& handler,
+                               const std::string& name) {
+    handlers_[name] = handler;
+  }
+  void removeScriptMessageHandler(const std::string& name) { handlers_.erase(name); }
+  [[nodiscard]] std::shared_ptr<ScriptMessageHandler> handler(const std::string& name) const;
+
+  // Hands the message to the handler registered under its name. False when there is none (or it is gone).
+  bool deliver(const ScriptMessage& message);
+
+ private:
+  std::vector<UserScript> scripts_;
+  std::map<std::string, std::weak_ptr<ScriptMessageHandler>> handlers_;
+};
+
+}  // namespace tarvik::platform

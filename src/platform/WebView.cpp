@@ -1,0 +1,87 @@
+#include "platform/WebView.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace tarvik::platform {
+
+void PolicyDecision::operator()(NavigationPolicy policy) const {
+  if (state_->policy) {
+    std::cout << "Warning: a navigation was answered more than once; the first answer stands" << std::endl;
+    return;
+  }
+  state_->policy = policy;
+  if (auto apply = std::exchange(state_->apply, nullptr)) apply(policy);
+}
+
+std::optional<NavigationPolicy> PolicyDecision::answer() const {
+  return state_->policy;
+}
+
+WebView::WebView(Rect frame, WebViewConfiguration configuration)
+    : View(frame), configuration_(std::move(configuration)) {
+  if (!configuration_.userContentController) {
+    configuration_.userContentController = std::make_shared<UserContentController>();
+  }
+}
+
+const std::shared_ptr<ScrollView>& WebView::scrollView() {
+  if (!scrollView_) {
+    scrollView_ = std::make_shared<ScrollView>(bounds());
+    addSubview(scrollView_);
+  }
+  return scrollView_;
+}
+
+void WebView::loadHTMLString(const std::string& html, const std::optional<std::string>& baseURL) {
+  navigate(Page{html, baseURL}, NavigationAction{baseURL ? URLRequest::make(*baseURL) : std::nullopt,
+                                                 NavigationType::other, true});
+}
+
+void WebView::load(const URLRequest& request) {
+  navigate(Page{std::nullopt, request.url}, NavigationAction{request, NavigationType::other, true});
+}
+
+PolicyDecision WebView::navigate(Page page, const NavigationAction& action) {
+  auto keep = shared_from_this();
+  if (action.hasTargetFrame) requests_.push_back(page);
+  PolicyDecision decision;
+  std::weak_ptr<View> weakSelf = weak_from_this();
+  const bool inFrame = action.hasTargetFrame;
+  decision.state_->apply = [weakSelf, page, inFrame](NavigationPolicy policy) {
+    auto self = std::static_pointer_cast<WebView>(weakSelf.lock());
+    if (self && inFrame && policy == NavigationPolicy::allow) self->current_ = page;
+  };
+  std::erase_if(decisions_, [](const auto& earlier) { return earlier.answer().has_value(); });
+  decisions_.push_back(decision);
+  if (auto delegate = navigationDelegate.lock()) {
+    delegate->decidePolicyFor(*this, action, decision);
+  } else {
+    decision(NavigationPolicy::allow);
+  }
+  return decision;
+}
+
+bool WebView::deliverScriptMessage(const std::string& name, const nlohmann::json& body, bool isMainFrame) {
+  auto keep = shared_from_this();
+  auto controller = configuration_.userContentController;
+  return controller->deliver(ScriptMessage{name, body, isMainFrame});
+}
+
+PolicyDecision WebView::activateLink(const std::string& url, bool opensNewWindow) {
+  return navigate(Page{std::nullopt, url},
+                  NavigationAction{URLRequest::make(url), NavigationType::linkActivated, !opensNewWindow});
+}
+
+std::size_t WebView::pendingNavigationCount() const {
+  return static_cast<std::size_t>(std::count_if(decisions_.begin(), decisions_.end(),
+                                                [](const auto& decision) { return !decision.answer(); }));
+}
+
+std::string WebView::describeState() const {
+  if (!current_) return "empty";
+  if (current_->html) return "html page" + (current_->url ? " at " + *current_->url : std::string());
+  return current_->url.value_or("");
+}
+
+}  // namespace tarvik::platform

@@ -1,0 +1,24 @@
+#include <numeric>
+
+#include "sdk/NumberExtensions.h"
+#include "viewmodel/AskViewModel.h"
+
+namespace tarvik::viewmodel {
+
+void AskViewModel::add(const form::Attachment& newAttachment) {
+  const double total = std::accumulate(
+      attachments.begin(), attachments.end(), mb(newAttachment.totalBytesCount),
+      [](double sum, const auto& attachment) { return sum + mb(attachment.totalBytesCount); });
+  if (total >= maxAttachmentSizeLimit) {
+    showAttachmentSizeWarning = true;
+    return;
+  }
+  attachments.push_back(newAttachment);
+}
+
+void AskViewModel::removeAttachment(std::ptrdiff_t atIndex) {
+  if (atIndex < 0 || atIndex >= static_cast<std::ptrdiff_t>(attachments.size())) return;
+  attachments.erase(attachments.begin() + atIndex);
+}
+
+}  // namespace tarvik::viewmodel

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/AlertController.h"
+#include "platform/MainQueue.h"
+#include "support/Drivers.h"
+
+namespace tarvik::platform {
+namespace {
+
+class AlertControllerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { MainQueue::main().reset(); }
+  void TearDown() override { MainQueue::main().reset(); }
+  std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
+};
+
+TEST_F(AlertControllerTest, TappingAnActionDismissesTheAlertThenRunsItsHandler) {
+  std::vector<std::string> log;
+  auto alert = std::make_shared<AlertController>("Error", "Try again", AlertStyle::alert);
+  alert->addAction({"Ok", AlertActionStyle::defaultStyle, [&] {
+                      log.push_back(screen->presentedViewController() ? "handler while shown" : "handler");
+                    }});
+  alert->addAction({"Cancel", AlertActionStyle::cancel, nullptr});
+  screen->present(alert, true);
+  support::runUntilIdle();
+  EXPECT_FALSE(support::tapAlertAction(*screen, "Ok")) << "not on screen before the transition ends";
+  support::advance(ViewController::kTransitionDuration);
+  EXPECT_EQ(support::presentedAlert(*screen), alert);
+  EXPECT_FALSE(support::tapAlertAction(*screen, "Retry"));
+  ASSERT_TRUE(support::tapAlertAction(*screen, "Ok"));
+  support::advance(ViewController::kTransitionDuration);
+  EXPECT_EQ(log, std::vector<std::string>{"handler"});
+  EXPECT_EQ(screen->presentedViewController(), nullptr);
+}
+
+TEST_F(AlertControllerTest, AnActionSheetKeepsItsAnchor) {
+  auto anchor = std::make_shared<View>();
+  screen->view()->addSubview(anchor);
+  auto sheet = std::make_shared<AlertController>("Add a File", std::nullopt, AlertStyle::actionSheet);
+  sheet->sourceView = anchor;
+  sheet->addAction({"Cancel", AlertActionStyle::cancel, nullptr});
+  screen->present(sheet, false);
+  support::runUntilIdle();
+  EXPECT_EQ(support::presentedAlert(*screen)->sourceView.lock(), anchor);
+  EXPECT_TRUE(support::tapAlertAction(*screen, "Cancel"));
+}
+
+}  // namespace
+}  // namespace tarvik::platform

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/MailComposeViewController.h"
+#include "platform/MainQueue.h"
+#include "support/Drivers.h"
+
+namespace tarvik::platform {
+namespace {
+
+struct Sender : MailComposeDelegate {
+  std::vector<MailComposeResult> results;
+  void mailComposeControllerDidFinish(MailComposeViewController& composer, MailComposeResult result,
+                                      const std::optional<std::string>&) override {
+    results.push_back(result);
+    composer.dismiss(true);
+  }
+};
+
+TEST(MailComposeViewControllerTest, ThePersonsResultGoesToTheDelegate) {
+  MainQueue::main().reset();
+  EXPECT_FALSE(MailComposeViewController::canSendMail());
+  MailComposeViewController::setCanSendMail(true);
+  EXPECT_TRUE(MailComposeViewController::canSendMail());
+  MailComposeViewController::setCanSendMail(false);
+
+  auto screen = std::make_shared<ViewController>();
+  auto sender = std::make_shared<Sender>();
+  auto composer = std::make_shared<MailComposeViewController>();
+  composer->mailComposeDelegate = sender;
+  composer->setToRecipients({"help@example.com"});
+  composer->setSubject("Login");
+  composer->setMessageBody("[\"formIdSelected\": \"12\"]", false);
+  screen->present(composer, true);
+  support::advance(ViewController::kTransitionDuration);
+  EXPECT_EQ(composer->toRecipients(), std::vector<std::string>{"help@example.com"});
+  EXPECT_FALSE(composer->isHTML());
+
+  support::finishMail(*composer, MailComposeResult::saved);
+  support::advance(ViewController::kTransitionDuration);
+  EXPECT_EQ(sender->results, std::vector<MailComposeResult>{MailComposeResult::saved});
+  EXPECT_EQ(screen->presentedViewController(), nullptr);
+  MainQueue::main().reset();
+}
+
+}  // namespace
+}  // namespace tarvik::platform

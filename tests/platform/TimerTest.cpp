@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/MainQueue.h"
+#include "platform/Timer.h"
+#include "platform/View.h"
+#include "support/Drivers.h"
+
+namespace tarvik::platform {
+namespace {
+
+class TimerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { MainQueue::main().reset(); }
+  void TearDown() override { MainQueue::main().reset(); }
+};
+
+TEST_F(TimerTest, AOneShotTimerFiresOnceAfterItsInterval) {
+  int fired = 0;
+  auto timer = Timer::scheduledTimer(0.7, false, [&](Timer&) { ++fired; });
+  support::advance(0.69);
+  EXPECT_EQ(fired, 0);
+  support::advance(0.01);
+  EXPECT_EQ(fired, 1);
+  EXPECT_FALSE(timer->isValid());
+  support::advance(5);
+  EXPECT_EQ(fired, 1);
+}
+
+TEST_F(TimerTest, ARepeatingTimerTicksEverySecondUntilItInvalidatesItself) {
+  std::vector<double> ticks;
+  auto timer = Timer::scheduledTimer(1.0, true, [&](Timer& self) {
+    ticks.push_back(MainQueue::main().now());
+    if (ticks.size() == 3) self.invalidate();
+  });
+  support::advance(10);
+  EXPECT_EQ(ticks, (std::vector<double>{1, 2, 3}));
+  EXPECT_FALSE(timer->isValid());
+}
+
+TEST_F(TimerTest, InvalidatingBeforeTheFirstTickCancelsIt) {
+  int fired = 0;
+  auto timer = Timer::scheduledTimer(0.7, false, [&](Timer&) { ++fired; });
+  support::advance(0.5);
+  timer->invalidate();
+  support::advance(1);
+  EXPECT_EQ(fired, 0);
+  EXPECT_EQ(MainQueue::main().pendingCount(), 0u);
+}
+
+TEST_F(TimerTest, AScheduledTimerKeepsWhatItsBlockHoldsUntilItStops) {
+  auto owner = std::make_shared<View>();
+  std::weak_ptr<View> watch = owner;
+  (void)Timer::scheduledTimer(1.0, true, [owner](Timer& self) {
+    if (owner->tag++ == 1) self.invalidate();
+  });
+  owner.reset();
+  support::advance(1);
+  EXPECT_FALSE(watch.expired()) << "the running timer holds its block's captures";
+  support::advance(1);
+  EXPECT_TRUE(watch.expired()) << "an invalidated timer lets them go";
+}
+
+TEST_F(TimerTest, AnimationsApplyTheirEndStateAtOnceAndCompleteAfterTheDuration) {
+  auto view = std::make_shared<View>();
+  view->alpha = 0;
+  bool finished = false;
+  View::animate(
+      0.2, [&] { view->alpha = 1; }, [&](bool done) { finished = done; });
+  EXPECT_EQ(view->alpha, 1);
+  EXPECT_FALSE(finished);
+  support::advance(0.2);
+  EXPECT_TRUE(finished);
+}
+
+}  // namespace
+}  // namespace tarvik::platform

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/MainQueue.h"
+#include "platform/ViewController.h"
+#include "support/Drivers.h"
+
+namespace tarvik::platform {
+namespace {
+
+using Log = std::vector<std::string>;
+
+struct Screen : ViewController {
+  Screen(std::string name, std::shared_ptr<Log> log) : name(std::move(name)), log(std::move(log)) {}
+  std::string name;
+  std::shared_ptr<Log> log;
+  void viewDidLoad() override { log->push_back(name + " didLoad"); }
+  void viewWillAppear(bool) override { log->push_back(name + " willAppear"); }
+  void viewDidAppear(bool) override { log->push_back(name + " didAppear"); }
+  void viewWillDisappear(bool) override { log->push_back(name + " willDisappear"); }
+  void viewDidDisappear(bool) override { log->push_back(name + " didDisappear"); }
+  void willMove(const std::shared_ptr<ViewController>& parent) override {
+    log->push_back(name + " willMove " + (parent ? "in" : "out"));
+  }
+  void didMove(const std::shared_ptr<ViewController>& parent) override {
+    log->push_back(name + " didMove " + (parent ? "in" : "out"));
+  }
+  void viewWillTransition(Size size) override {
+    log->push_back(name + " transition " + std::to_string(static_cast<int>(size.width)));
+    ViewController::viewWillTransition(size);
+  }
+  void touchesBegan() override { log->push_back(name + " touches"); }
+};
+
+class ViewControllerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { MainQueue::main().reset(); }
+  void TearDown() override { MainQueue::main().reset(); }
+  std::shared_ptr<Log> log = std::make_shared<Log>();
+  std::shared_ptr<Screen> root = std::make_shared<Screen>("root", log);
+  std::shared_ptr<Screen> child = std::make_shared<Screen>("child", log);
+};
+
+TEST_F(ViewControllerTest, ChildContainmentRunsInThePlatformsOrder) {
+  root->addChild(child);                    // willMove(parent) comes from addChild itself
+  root->view()->addSubview(child->view());  // the child's view loads here
+  child->didMove(root);                     // the container's own call
+  child->willMove(nullptr);
+  child->view()->removeFromSuperview();
+  child->removeFromParent();  // didMove(nullptr) comes from removeFromParent itself
+  EXPECT_EQ(*log, (Log{"child willMove in", "root didLoad", "child didLoad", "child didMove in",
+                       "child willMove out", "child didMove out"}));
+  EXPECT_TRUE(root->children().empty());
+  EXPECT_EQ(child->parent(), nullptr);
+}
+
+TEST_F(ViewControllerTest, PresentationIsOneAtATimeWithCompletionsOnTheMainQueue) {
+  auto first = std::make_shared<Screen>("first", log);
+  auto second = std::make_shared<Screen>("second", log);
+  (void)root->view();
+  log->clear();
+  bool presented = false;
+  root->present(first, true, [&] { presented = true; });
+  root->present(second, true, [&] { ADD_FAILURE() << "a second presentation must be refused"; });
+  EXPECT_FALSE(presented);
+  support::advance(ViewController::kTransitionDuration);
+  EXPECT_TRUE(presented);
+  bool dismissed = false;
+  first->dismiss(true, [&] { dismissed = true; });
+  support::advance(ViewController::kTransitionDuration);
+  EXPECT_TRUE(dismissed);
+  EXPECT_EQ(root->presentedViewController(), nullptr);
+  EXPECT_EQ(*log, (Log{"first didLoad", "first willAppear", "first didAppear", "first willDisappear",
+                       "first didDisappear"}));
+}
+
+TEST_F(ViewControllerTest, AChildPresentsThroughItsRootContainer) {
+  root->addChild(child);
+  auto sheet = std::make_shared<Screen>("sheet", log);
+  child->present(sheet, false);
+  support::runUntilIdle();
+  EXPECT_EQ(root->presentedViewController(), sheet);
+  EXPECT_EQ(child->presentedViewController(), sheet);
+  EXPECT_EQ(sheet->presentingViewController(), root);
+  child->dismiss(false);
+  support::runUntilIdle();
+  EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+TEST_F(ViewControllerTest, RotationReachesChildrenAndTheRootViewTakesTheNewBounds) {
+  root->addChild(child);
+  (void)root->view();
+  log->clear();
+  support::rotate(*root, DeviceOrientation::landscapeLeft);
+  EXPECT_EQ(*log, (Log{"root transition 812", "child transition 812"}));
+  EXPECT_EQ(root->view()->frame().width(), 812);
+  support::rotate(*root, DeviceOrientation::portrait);
+  EXPECT_EQ(root->view()->frame().width(), 375);
+}
+
+TEST_F(ViewControllerTest, TouchesTravelFromAViewToItsController) {
+  auto button = std::make_shared<View>();
+  root->view()->addSubview(button);
+  ASSERT_TRUE(support::touch(*button));
+  EXPECT_EQ(log->back(), "root touches");
+}
+
+}  // namespace
+}  // namespace tarvik::platform
