@@ -213,7 +213,7 @@ TEST_F(ClientService, AnEventIsAGetOfPixelsTrackWithExactlyTheGivenQuery) {
   Delivery<Result<std::string>> sent;
   client.sendEvent(query, sent.completion());
   ASSERT_TRUE(sent.wait());
-  ASSERT_TRUE(sent.get().isSuccess());
+  ASSERT_TRUE(sent.get().isSuccess()) << sent.get().error().errorMessage();
   EXPECT_EQ(sent.get().value(), "Success");
   const auto request = service.requests().at(0);
   EXPECT_EQ(request.method, "GET");

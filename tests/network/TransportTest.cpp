@@ -1,4 +1,10 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <stdexcept>
 
 #include "network/NetworkTask.h"
 #include "network/NetworkTestSupport.h"
@@ -179,12 +185,34 @@ TEST_F(Transport, AConnectionDroppedMidAnswerIsAConnectionError) {
   EXPECT_EQ(outcome.error().code(), static_cast<std::int64_t>(URLErrorCode::networkConnectionLost));
 }
 
-TEST(TransportRefused, AClosedPortIsACannotConnectError) {
-  int port = 0;
-  {
-    support::LoopbackService closed;
-    port = closed.port();
+// A port bound but not listening refuses connections for as long as the socket is held, and no other test
+// process can take it meanwhile.
+class RefusingPort {
+ public:
+  RefusingPort() {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      throw std::runtime_error("no port to refuse on");
+    }
+    port_ = ntohs(address.sin_port);
   }
+  ~RefusingPort() { close(fd_); }
+  RefusingPort(const RefusingPort&) = delete;
+  RefusingPort& operator=(const RefusingPort&) = delete;
+  [[nodiscard]] int port() const { return port_; }
+
+ private:
+  int fd_ = socket(AF_INET, SOCK_STREAM, 0);
+  int port_ = 0;
+};
+
+TEST(TransportRefused, AClosedPortIsACannotConnectError) {
+  const RefusingPort refusing;
+  const int port = refusing.port();
   TarvikSettings::setServiceBaseURL("http://127.0.0.1:" + std::to_string(port));
   const auto outcome = exchange(resourceFor("answer"));
   TarvikSettings::reset();

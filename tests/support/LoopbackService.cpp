@@ -50,7 +50,7 @@ nlohmann::ordered_json RecordedRequest::jsonBody() const {
   return nlohmann::ordered_json::parse(body, nullptr, false);
 }
 
-LoopbackService::LoopbackService(int keepAliveSeconds) : server_(std::make_unique<Server>()) {
+LoopbackService::LoopbackService(bool reuseConnections) : server_(std::make_unique<Server>()) {
   const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
     RecordedRequest recorded{request.method, request.path, request.target, {}, {}, request.body, {}};
     for (const auto& [key, value] : request.params) recorded.query.emplace(key, value);
@@ -84,7 +84,8 @@ LoopbackService::LoopbackService(int keepAliveSeconds) : server_(std::make_uniqu
     }
   };
   auto& http = server_->http;
-  http.set_keep_alive_timeout(keepAliveSeconds);
+  http.set_keep_alive_max_count(reuseConnections ? 100'000 : 1);
+  http.set_tcp_nodelay(true);  // headers and body go out in separate writes; don't let them wait on an ACK
   http.Get(".*", handle);
   http.Post(".*", handle);
   http.Put(".*", handle);

@@ -70,9 +70,10 @@ class LoopbackService {
   static inline const std::string kServerFailure = "The search index is being rebuilt";
   static inline const std::string kQueryId = "qid-7f3a+b/c==";  // shaped like the service's ids
 
-  // The service closes a connection that stays idle for `keepAliveSeconds` (0: about 10 ms, so that stopping
-  // the service never waits on an idle client connection).
-  explicit LoopbackService(int keepAliveSeconds = 0);
+  // By default every connection carries one exchange and closes ("Connection: close"), so that stopping the
+  // service never waits on a client's idle connection. With `reuseConnections` a client may keep sending on
+  // one connection (a benchmark); stopping then waits for idle connections to time out (up to 5 s).
+  explicit LoopbackService(bool reuseConnections = false);
   ~LoopbackService();
   LoopbackService(const LoopbackService&) = delete;
   LoopbackService& operator=(const LoopbackService&) = delete;
