@@ -5,5 +5,6 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 build=${TARVIK_BUILD_DIR:-build/release}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARVIK_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target tarvik_example
+log="$build/build.log"
+cmake --build "$build" -j "$(nproc)" --target tarvik_example >"$log" 2>&1 || { cat "$log"; exit 1; }
 "$build/bin/tarvik_example" "$@"

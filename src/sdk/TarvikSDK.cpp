@@ -72,13 +72,31 @@ void TarvikSDK::startTarvik(const std::shared_ptr<platform::ViewController>& vie
   });
 }
 
+namespace {
+
+// Dismisses `container` from `host` while it is still presented there. A stop that comes while the
+// presentation still animates waits for it to end instead of being dropped.
+void dismissWhenSettled(std::weak_ptr<platform::ViewController> weakHost,
+                        std::weak_ptr<platform::ViewController> weakContainer) {
+  auto host = weakHost.lock();
+  auto container = weakContainer.lock();
+  if (!host || !container || host->presentedViewController() != container) return;
+  if (host->isTransitioning()) {
+    platform::MainQueue::main().asyncAfter(
+        platform::ViewController::kTransitionDuration,
+        [weakHost, weakContainer] { dismissWhenSettled(weakHost, weakContainer); });
+    return;
+  }
+  host->dismiss(true);
+}
+
+}  // namespace
+
 void TarvikSDK::stopTarvik() {
-  auto host = viewController_.lock();
-  if (!host || !presentation_) return;
+  if (viewController_.expired() || !presentation_) return;
   presentation_->cancelled = true;
-  auto container = presentation_->container.lock();
   // Only the container this object presented, and only while it is still presented from the host.
-  if (container && host->presentedViewController() == container) host->dismiss(true);
+  dismissWhenSettled(viewController_, presentation_->container);
 }
 
 }  // namespace tarvik

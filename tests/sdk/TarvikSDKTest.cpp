@@ -14,7 +14,9 @@ using platform::MainQueue;
 using platform::ViewController;
 using views::HelperViewController;
 
-std::shared_ptr<Persona> validPersona() { return std::make_shared<Persona>(42, "key", "connector", "Customer"); }
+std::shared_ptr<Persona> validPersona() {
+  return std::make_shared<Persona>(42, "key", "connector", "Customer");
+}
 
 class TarvikSDKTest : public ::testing::Test {
  protected:
@@ -161,6 +163,18 @@ TEST_F(TarvikSDKTest, StopRightAfterStartCancelsThePresentation) {
   sdk.startTarvik(host);
   sdk.stopTarvik();
   MainQueue::main().advance(1);
+  EXPECT_EQ(host->presentedViewController(), nullptr);
+}
+
+TEST_F(TarvikSDKTest, StopDuringThePresentationAnimationDismissesOnceItEnds) {
+  ::testing::internal::CaptureStdout();
+  TarvikSDK sdk(TarvikParams({validPersona()}));
+  ::testing::internal::GetCapturedStdout();
+  sdk.startTarvik(host);
+  MainQueue::main().advance(0.1);
+  ASSERT_NE(presented(), nullptr);
+  sdk.stopTarvik();
+  MainQueue::main().advance(2);
   EXPECT_EQ(host->presentedViewController(), nullptr);
 }
 
