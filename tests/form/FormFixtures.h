@@ -3,8 +3,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "form/Property.h"
 
 namespace tarvik::form::testing {
 
@@ -14,6 +17,13 @@ inline nlohmann::json loadFixture(const std::string& name) {
   std::stringstream text;
   text << file.rdbuf();
   return nlohmann::json::parse(text.str());
+}
+
+// The fields' names, in order ("?" for a field without one).
+inline std::vector<std::string> namesOf(const std::vector<Property>& fields) {
+  std::vector<std::string> names;
+  for (const auto& field : fields) names.push_back(field.name.value_or("?"));
+  return names;
 }
 
 }  // namespace tarvik::form::testing

@@ -9,11 +9,7 @@
 namespace tarvik::form {
 namespace {
 
-std::vector<std::string> namesOf(const std::vector<Property>& fields) {
-  std::vector<std::string> names;
-  for (const auto& field : fields) names.push_back(field.name.value_or("?"));
-  return names;
-}
+using testing::namesOf;
 
 ConditionalFieldRule rule(const char* formId, const char* value, std::vector<std::string> select) {
   ConditionalFieldRule rule;

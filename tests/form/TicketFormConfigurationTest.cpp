@@ -7,11 +7,7 @@
 namespace tarvik::form {
 namespace {
 
-std::vector<std::string> namesOf(const std::vector<Property>& fields) {
-  std::vector<std::string> names;
-  for (const auto& field : fields) names.push_back(field.name.value_or("?"));
-  return names;
-}
+using testing::namesOf;
 
 TEST(TicketFormConfigurationTest, ReadsFormsRulesAndInstructionsOfTheWholeDocument) {
   const auto configuration =
