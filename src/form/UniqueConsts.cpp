@@ -27,6 +27,9 @@ void assignUniqueConsts(std::vector<DropdownItem>& items) {
     } while (taken.contains(candidate));
     items[at].const_ = std::move(candidate);
     taken.insert(*items[at].const_);
+    // A made-up const only places the node in the tree; the service would not know it, so the node is
+    // never an answer of its own (its children, when it has any, still are).
+    items[at].isOptional = false;
   }
 }
 

@@ -131,7 +131,7 @@ void DropDownView::didSelect(std::optional<form::DropdownItem> dropDownItem) {
     items[*index].isSelected = true;
     updatedCellItems();
     reloadTable();
-  } else if (index) {
+  } else if (index && dropDownItem->isOptional) {
     reportItem(dropDownItem);
   } else if (dropDownItem->const_ == Constants::doubleHyphen) {
     reportItem(std::nullopt);

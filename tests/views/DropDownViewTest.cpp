@@ -265,6 +265,19 @@ TEST_F(DropDownViewTest, AnOptionWithoutAConstIsNeverFoundAsAParentNorReported) 
   EXPECT_TRUE(owner->heardNothing());
 }
 
+TEST_F(DropDownViewTest, ATreeOptionWithAMadeUpConstIsShownButNeverReported) {
+  const nlohmann::json device = {
+      {"title", "Device"},
+      {"oneOf", {{{"const", "phone"}, {"title", "Devices::Phone"}}, {{"title", "Devices::Tablet"}}}}};
+  auto overlay = openOn(form::Property::fromPropertyJson(device, "device", "form-1").dropDownItems);
+  ASSERT_TRUE(tapRow(*overlay, 1));  // the made-up "Devices" level
+  EXPECT_EQ(rows(*overlay), (std::vector<std::string>{"< Devices", "Phone", "Tablet"}));
+  tapRow(*overlay, 2);
+  EXPECT_TRUE(owner->heardNothing()) << "the service knows no value for an option without a const";
+  tapRow(*overlay, 1);
+  EXPECT_FALSE(owner->heardNothing());
+}
+
 TEST_F(DropDownViewTest, IgnoresRowsThatAreNotThere) {
   auto overlay = openOn(productOptions());
   tapRow(*overlay, 1);
