@@ -27,6 +27,14 @@ class TarvikSDKTest : public ::testing::Test {
     return std::dynamic_pointer_cast<HelperViewController>(host->presentedViewController());
   }
 
+  // The entry object, without its printed success line.
+  static std::unique_ptr<TarvikSDK> quietSdk(const TarvikParams& params) {
+    ::testing::internal::CaptureStdout();
+    auto sdk = std::make_unique<TarvikSDK>(params);
+    ::testing::internal::GetCapturedStdout();
+    return sdk;
+  }
+
   std::shared_ptr<ViewController> host = std::make_shared<ViewController>();
 };
 
@@ -129,19 +137,17 @@ TEST_F(TarvikSDKTest, PresentsOnALaterTurnWithTheStoredConfiguration) {
 }
 
 TEST_F(TarvikSDKTest, EachStartHasItsOwnSessionAndTheGivenAppearance) {
-  ::testing::internal::CaptureStdout();
-  TarvikSDK sdk(TarvikParams({validPersona()}));
-  ::testing::internal::GetCapturedStdout();
+  auto sdk = quietSdk(TarvikParams({validPersona()}));
   auto appearance = std::make_shared<TarvikAppearance>();
   std::set<std::string> sessions;
   for (int i = 0; i < 2; ++i) {
-    sdk.startTarvik(host, appearance);
+    sdk->startTarvik(host, appearance);
     MainQueue::main().advance(1);
     auto container = presented();
     ASSERT_NE(container, nullptr);
     EXPECT_EQ(container->appearance, appearance);
     sessions.insert(container->sessionIdentifier.value_or(""));
-    sdk.stopTarvik();
+    sdk->stopTarvik();
     MainQueue::main().advance(1);
     EXPECT_EQ(host->presentedViewController(), nullptr);
   }
@@ -149,40 +155,32 @@ TEST_F(TarvikSDKTest, EachStartHasItsOwnSessionAndTheGivenAppearance) {
 }
 
 TEST_F(TarvikSDKTest, StopBeforeAnyStartDoesNothing) {
-  ::testing::internal::CaptureStdout();
-  TarvikSDK sdk(TarvikParams({validPersona()}));
-  ::testing::internal::GetCapturedStdout();
-  sdk.stopTarvik();
+  auto sdk = quietSdk(TarvikParams({validPersona()}));
+  sdk->stopTarvik();
   EXPECT_EQ(MainQueue::main().pendingCount(), 0u);
 }
 
 TEST_F(TarvikSDKTest, StopRightAfterStartCancelsThePresentation) {
-  ::testing::internal::CaptureStdout();
-  TarvikSDK sdk(TarvikParams({validPersona()}));
-  ::testing::internal::GetCapturedStdout();
-  sdk.startTarvik(host);
-  sdk.stopTarvik();
+  auto sdk = quietSdk(TarvikParams({validPersona()}));
+  sdk->startTarvik(host);
+  sdk->stopTarvik();
   MainQueue::main().advance(1);
   EXPECT_EQ(host->presentedViewController(), nullptr);
 }
 
 TEST_F(TarvikSDKTest, StopDuringThePresentationAnimationDismissesOnceItEnds) {
-  ::testing::internal::CaptureStdout();
-  TarvikSDK sdk(TarvikParams({validPersona()}));
-  ::testing::internal::GetCapturedStdout();
-  sdk.startTarvik(host);
+  auto sdk = quietSdk(TarvikParams({validPersona()}));
+  sdk->startTarvik(host);
   MainQueue::main().advance(0.1);
   ASSERT_NE(presented(), nullptr);
-  sdk.stopTarvik();
+  sdk->stopTarvik();
   MainQueue::main().advance(2);
   EXPECT_EQ(host->presentedViewController(), nullptr);
 }
 
 TEST_F(TarvikSDKTest, StopLeavesWhatElseTheHostPresents) {
-  ::testing::internal::CaptureStdout();
-  TarvikSDK sdk(TarvikParams({validPersona()}));
-  ::testing::internal::GetCapturedStdout();
-  sdk.startTarvik(host);
+  auto sdk = quietSdk(TarvikParams({validPersona()}));
+  sdk->startTarvik(host);
   MainQueue::main().advance(1);
   presented()->dismiss(true);  // the user exits the flow
   MainQueue::main().advance(1);
@@ -190,23 +188,21 @@ TEST_F(TarvikSDKTest, StopLeavesWhatElseTheHostPresents) {
   host->present(other, false);
   MainQueue::main().advance(1);
 
-  sdk.stopTarvik();
+  sdk->stopTarvik();
   MainQueue::main().advance(1);
   EXPECT_EQ(host->presentedViewController(), other);
 }
 
 TEST_F(TarvikSDKTest, DelegateSetAfterAStartReachesOnlyTheNextStart) {
-  ::testing::internal::CaptureStdout();
-  TarvikSDK sdk(TarvikParams({validPersona()}));
-  ::testing::internal::GetCapturedStdout();
-  sdk.startTarvik(host);
+  auto sdk = quietSdk(TarvikParams({validPersona()}));
+  sdk->startTarvik(host);
   MainQueue::main().advance(1);
   auto delegate = std::make_shared<TarvikSDKDelegate>();
-  sdk.delegate = delegate;
+  sdk->delegate = delegate;
   EXPECT_EQ(presented()->contactDelegate.lock(), nullptr);
-  sdk.stopTarvik();
+  sdk->stopTarvik();
   MainQueue::main().advance(1);
-  sdk.startTarvik(host);
+  sdk->startTarvik(host);
   MainQueue::main().advance(1);
   EXPECT_EQ(presented()->contactDelegate.lock(), delegate);
 }
