@@ -12,7 +12,7 @@
 
 #include "network/NetworkReachabilityStatus.h"
 #include "network/TarvikClientService.h"
-#include "platform/MainQueue.h"
+#include "tarvik/platform/MainQueue.h"
 #include "support/LoopbackService.h"
 #include "tarvik/TarvikSettings.h"
 

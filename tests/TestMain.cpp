@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/MainQueue.h"
+#include "tarvik/platform/MainQueue.h"
 
 // Tests run the main queue on the virtual clock: timers and animations move only when a test advances it.
 int main(int argc, char** argv) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Image.h"
+#include "tarvik/platform/Image.h"
 
 namespace tarvik {
 

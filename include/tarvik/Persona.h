@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "form/Form.h"
+#include "tarvik/form/Form.h"
 
 namespace tarvik {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Image.h"
+#include "tarvik/platform/Image.h"
 
 namespace tarvik {
 

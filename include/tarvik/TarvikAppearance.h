@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Color.h"
-#include "platform/Font.h"
-#include "platform/Geometry.h"
+#include "tarvik/platform/Color.h"
+#include "tarvik/platform/Font.h"
+#include "tarvik/platform/Geometry.h"
 #include "tarvik/TarvikSDKError.h"
 
 namespace tarvik {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ViewController.h"
+#include "tarvik/platform/ViewController.h"
 #include "tarvik/Enums.h"
 #include "tarvik/FormSettings.h"
 #include "tarvik/Persona.h"

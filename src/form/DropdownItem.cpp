@@ -1,4 +1,4 @@
-#include "form/DropdownItem.h"
+#include "tarvik/form/DropdownItem.h"
 
 #include <algorithm>
 

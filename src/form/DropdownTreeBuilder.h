@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "form/DropdownItem.h"
+#include "tarvik/form/DropdownItem.h"
 
 namespace tarvik::form {
 

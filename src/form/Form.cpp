@@ -1,4 +1,4 @@
-#include "form/Form.h"
+#include "tarvik/form/Form.h"
 
 #include <unordered_map>
 #include <unordered_set>

@@ -1,4 +1,4 @@
-#include "form/Property.h"
+#include "tarvik/form/Property.h"
 
 #include <algorithm>
 

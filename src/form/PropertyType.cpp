@@ -1,4 +1,4 @@
-#include "form/PropertyType.h"
+#include "tarvik/form/PropertyType.h"
 
 #include <array>
 #include <utility>

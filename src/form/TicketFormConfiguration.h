@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "form/Form.h"
+#include "tarvik/form/Form.h"
 
 namespace tarvik::form {
 

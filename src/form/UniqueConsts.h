@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "form/DropdownItem.h"
+#include "tarvik/form/DropdownItem.h"
 
 namespace tarvik::form {
 

@@ -1,7 +1,7 @@
 #include "network/AnalyticsManager.h"
 
 #include "network/Base64.h"
-#include "platform/Device.h"
+#include "tarvik/platform/Device.h"
 #include "sdk/DeviceModel.h"
 #include "sdk/DictionaryExtensions.h"
 

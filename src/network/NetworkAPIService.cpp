@@ -2,7 +2,7 @@
 
 #include "network/NetworkReachabilityStatus.h"
 #include "network/NetworkTask.h"
-#include "platform/MainQueue.h"
+#include "tarvik/platform/MainQueue.h"
 #include "sdk/Constants.h"
 
 namespace tarvik::network {

@@ -5,7 +5,7 @@
 
 #include "network/AnalyticsManager.h"
 #include "network/ResponseClassifier.h"
-#include "platform/URLRequest.h"
+#include "tarvik/platform/URLRequest.h"
 
 namespace tarvik::network {
 namespace {

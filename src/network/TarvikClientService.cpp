@@ -4,7 +4,7 @@
 #include "network/SearchResponse.h"
 #include "network/TicketBody.h"
 #include "network/TicketResponse.h"
-#include "platform/MainQueue.h"
+#include "tarvik/platform/MainQueue.h"
 
 namespace tarvik::network {
 namespace {

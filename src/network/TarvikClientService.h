@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "form/Attachment.h"
-#include "form/Property.h"
+#include "tarvik/form/Attachment.h"
+#include "tarvik/form/Property.h"
 #include "form/TicketFormConfiguration.h"
 #include "network/APIResource.h"
 #include "network/FAQ.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "form/Attachment.h"
-#include "form/Property.h"
+#include "tarvik/form/Attachment.h"
+#include "tarvik/form/Property.h"
 #include "network/Json.h"
 #include "tarvik/Context.h"
 #include "tarvik/Enums.h"

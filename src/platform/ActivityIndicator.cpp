@@ -1,4 +1,4 @@
-#include "platform/ActivityIndicator.h"
+#include "tarvik/platform/ActivityIndicator.h"
 
 namespace tarvik::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/AlertController.h"
+#include "tarvik/platform/AlertController.h"
 
 namespace tarvik::platform {
 

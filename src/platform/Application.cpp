@@ -1,6 +1,6 @@
-#include "platform/Application.h"
+#include "tarvik/platform/Application.h"
 
-#include "platform/MainQueue.h"
+#include "tarvik/platform/MainQueue.h"
 
 namespace tarvik::platform {
 

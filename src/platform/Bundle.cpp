@@ -1,4 +1,4 @@
-#include "platform/Bundle.h"
+#include "tarvik/platform/Bundle.h"
 
 #include <unistd.h>
 

@@ -1,6 +1,6 @@
-#include "platform/Button.h"
+#include "tarvik/platform/Button.h"
 
-#include "platform/Quoted.h"
+#include "tarvik/platform/Quoted.h"
 
 namespace tarvik::platform {
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/CaptchaClient.h"
+#include "tarvik/platform/CaptchaClient.h"
 
 #include <mutex>
 
-#include "platform/MainQueue.h"
-#include "platform/URLRequest.h"
+#include "tarvik/platform/MainQueue.h"
+#include "tarvik/platform/URLRequest.h"
 
 namespace tarvik::platform {
 namespace {

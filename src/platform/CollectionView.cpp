@@ -1,6 +1,6 @@
-#include "platform/CollectionView.h"
+#include "tarvik/platform/CollectionView.h"
 
-#include "platform/FlowLayout.h"
+#include "tarvik/platform/FlowLayout.h"
 
 namespace tarvik::platform {
 

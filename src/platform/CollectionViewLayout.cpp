@@ -1,6 +1,6 @@
-#include "platform/CollectionViewLayout.h"
+#include "tarvik/platform/CollectionViewLayout.h"
 
-#include "platform/CollectionView.h"
+#include "tarvik/platform/CollectionView.h"
 
 namespace tarvik::platform {
 

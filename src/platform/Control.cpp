@@ -1,4 +1,4 @@
-#include "platform/Control.h"
+#include "tarvik/platform/Control.h"
 
 namespace tarvik::platform {
 

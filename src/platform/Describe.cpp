@@ -1,11 +1,11 @@
-#include "platform/Describe.h"
+#include "tarvik/platform/Describe.h"
 
 #include <memory>
 
-#include "platform/AlertController.h"
-#include "platform/CollectionView.h"
-#include "platform/Quoted.h"
-#include "platform/TableView.h"
+#include "tarvik/platform/AlertController.h"
+#include "tarvik/platform/CollectionView.h"
+#include "tarvik/platform/Quoted.h"
+#include "tarvik/platform/TableView.h"
 
 namespace tarvik::platform {
 namespace {

@@ -1,10 +1,10 @@
-#include "platform/Device.h"
+#include "tarvik/platform/Device.h"
 
 #include <sys/utsname.h>
 
 #include <cstring>
 
-#include "platform/Uuid.h"
+#include "tarvik/platform/Uuid.h"
 
 namespace tarvik::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/DocumentPicker.h"
+#include "tarvik/platform/DocumentPicker.h"
 
 namespace tarvik::platform {
 

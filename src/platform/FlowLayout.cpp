@@ -1,8 +1,8 @@
-#include "platform/FlowLayout.h"
+#include "tarvik/platform/FlowLayout.h"
 
 #include <algorithm>
 
-#include "platform/CollectionView.h"
+#include "tarvik/platform/CollectionView.h"
 
 namespace tarvik::platform {
 

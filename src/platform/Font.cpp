@@ -1,4 +1,4 @@
-#include "platform/Font.h"
+#include "tarvik/platform/Font.h"
 
 #include <mutex>
 #include <set>

@@ -1,4 +1,4 @@
-#include "platform/Image.h"
+#include "tarvik/platform/Image.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "platform/ImagePickerController.h"
+#include "tarvik/platform/ImagePickerController.h"
 
 #include <atomic>
 

@@ -1,4 +1,4 @@
-#include "platform/ImageRenderer.h"
+#include "tarvik/platform/ImageRenderer.h"
 
 #include <sstream>
 

@@ -1,4 +1,4 @@
-#include "platform/ImageView.h"
+#include "tarvik/platform/ImageView.h"
 
 namespace tarvik::platform {
 

@@ -1,6 +1,6 @@
-#include "platform/Label.h"
+#include "tarvik/platform/Label.h"
 
-#include "platform/Quoted.h"
+#include "tarvik/platform/Quoted.h"
 
 namespace tarvik::platform {
 

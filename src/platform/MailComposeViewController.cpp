@@ -1,4 +1,4 @@
-#include "platform/MailComposeViewController.h"
+#include "tarvik/platform/MailComposeViewController.h"
 
 #include <atomic>
 

@@ -1,4 +1,4 @@
-#include "platform/MainQueue.h"
+#include "tarvik/platform/MainQueue.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "platform/NotificationCenter.h"
+#include "tarvik/platform/NotificationCenter.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "platform/PhotoLibrary.h"
+#include "tarvik/platform/PhotoLibrary.h"
 
 #include <thread>
 

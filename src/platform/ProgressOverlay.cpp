@@ -1,4 +1,4 @@
-#include "platform/ProgressOverlay.h"
+#include "tarvik/platform/ProgressOverlay.h"
 
 #include <memory>
 

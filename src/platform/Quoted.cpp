@@ -1,4 +1,4 @@
-#include "platform/Quoted.h"
+#include "tarvik/platform/Quoted.h"
 
 namespace tarvik::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/ReusableCell.h"
+#include "tarvik/platform/ReusableCell.h"
 
 namespace tarvik::platform {
 

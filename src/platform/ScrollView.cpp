@@ -1,4 +1,4 @@
-#include "platform/ScrollView.h"
+#include "tarvik/platform/ScrollView.h"
 
 namespace tarvik::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/StackView.h"
+#include "tarvik/platform/StackView.h"
 
 #include <algorithm>
 

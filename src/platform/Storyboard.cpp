@@ -1,4 +1,4 @@
-#include "platform/Storyboard.h"
+#include "tarvik/platform/Storyboard.h"
 
 #include <map>
 #include <mutex>

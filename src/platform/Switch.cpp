@@ -1,4 +1,4 @@
-#include "platform/Switch.h"
+#include "tarvik/platform/Switch.h"
 
 namespace tarvik::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/TableView.h"
+#include "tarvik/platform/TableView.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/TextBuffer.h"
+#include "tarvik/platform/TextBuffer.h"
 
 #include <algorithm>
 

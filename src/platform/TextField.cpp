@@ -1,6 +1,6 @@
-#include "platform/TextField.h"
+#include "tarvik/platform/TextField.h"
 
-#include "platform/Quoted.h"
+#include "tarvik/platform/Quoted.h"
 
 namespace tarvik::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/TextInput.h"
+#include "tarvik/platform/TextInput.h"
 
 namespace tarvik::platform {
 

@@ -1,7 +1,7 @@
-#include "platform/TextView.h"
+#include "tarvik/platform/TextView.h"
 
-#include "platform/Application.h"
-#include "platform/Quoted.h"
+#include "tarvik/platform/Application.h"
+#include "tarvik/platform/Quoted.h"
 
 namespace tarvik::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/Timer.h"
+#include "tarvik/platform/Timer.h"
 
 #include <algorithm>
 

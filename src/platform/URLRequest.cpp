@@ -1,4 +1,4 @@
-#include "platform/URLRequest.h"
+#include "tarvik/platform/URLRequest.h"
 
 #include <cctype>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "platform/UserContentController.h"
+#include "tarvik/platform/UserContentController.h"
 
 namespace tarvik::platform {
 

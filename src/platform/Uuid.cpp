@@ -1,4 +1,4 @@
-#include "platform/Uuid.h"
+#include "tarvik/platform/Uuid.h"
 
 #include <uuid/uuid.h>
 

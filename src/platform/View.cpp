@@ -1,9 +1,9 @@
-#include "platform/View.h"
+#include "tarvik/platform/View.h"
 
 #include <algorithm>
 
-#include "platform/MainQueue.h"
-#include "platform/ViewController.h"
+#include "tarvik/platform/MainQueue.h"
+#include "tarvik/platform/ViewController.h"
 
 namespace tarvik::platform {
 

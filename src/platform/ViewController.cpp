@@ -1,10 +1,10 @@
-#include "platform/ViewController.h"
+#include "tarvik/platform/ViewController.h"
 
 #include <algorithm>
 #include <iostream>
 
-#include "platform/Device.h"
-#include "platform/MainQueue.h"
+#include "tarvik/platform/Device.h"
+#include "tarvik/platform/MainQueue.h"
 
 namespace tarvik::platform {
 

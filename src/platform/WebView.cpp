@@ -1,4 +1,4 @@
-#include "platform/WebView.h"
+#include "tarvik/platform/WebView.h"
 
 #include <algorithm>
 #include <iostream>

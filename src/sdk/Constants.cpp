@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/MainQueue.h"
+#include "tarvik/platform/MainQueue.h"
 #include "sdk/Localisation.h"
 #include "tarvik/TarvikSettings.h"
 

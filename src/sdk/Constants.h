@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Bundle.h"
-#include "platform/Color.h"
+#include "tarvik/platform/Bundle.h"
+#include "tarvik/platform/Color.h"
 
 namespace tarvik {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <unordered_map>
 
-#include "platform/Device.h"
+#include "tarvik/platform/Device.h"
 
 namespace tarvik {
 namespace {

@@ -1,6 +1,6 @@
 #include "sdk/Localisation.h"
 
-#include "platform/Bundle.h"
+#include "tarvik/platform/Bundle.h"
 
 namespace tarvik {
 

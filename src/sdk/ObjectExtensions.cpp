@@ -1,6 +1,6 @@
 #include "sdk/ObjectExtensions.h"
 
-#include "platform/Device.h"
+#include "tarvik/platform/Device.h"
 #include "sdk/Constants.h"
 #include "sdk/Orientation.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <typeinfo>
 
-#include "platform/Bundle.h"
-#include "platform/Image.h"
+#include "tarvik/platform/Bundle.h"
+#include "tarvik/platform/Image.h"
 
 namespace tarvik {
 

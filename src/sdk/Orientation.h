@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Device.h"
-#include "platform/Geometry.h"
+#include "tarvik/platform/Device.h"
+#include "tarvik/platform/Geometry.h"
 
 namespace tarvik {
 

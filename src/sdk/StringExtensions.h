@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/URLRequest.h"
+#include "tarvik/platform/URLRequest.h"
 
 namespace tarvik {
 

@@ -2,10 +2,10 @@
 
 #include <iostream>
 
-#include "platform/MainQueue.h"
-#include "platform/Storyboard.h"
-#include "platform/Uuid.h"
-#include "views/HelperViewController.h"
+#include "tarvik/platform/MainQueue.h"
+#include "tarvik/platform/Storyboard.h"
+#include "tarvik/platform/Uuid.h"
+#include "views/flow/HelperViewController.h"
 #include "views/LibraryResources.h"
 
 namespace tarvik {

@@ -3,8 +3,8 @@
 #include <iostream>
 #include <memory>
 
-#include "platform/AlertController.h"
-#include "platform/Application.h"
+#include "tarvik/platform/AlertController.h"
+#include "tarvik/platform/Application.h"
 #include "sdk/Constants.h"
 #include "sdk/Orientation.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/ViewController.h"
+#include "tarvik/platform/ViewController.h"
 
 namespace tarvik {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "form/Attachment.h"
-#include "form/DropdownItem.h"
-#include "form/Form.h"
-#include "form/Property.h"
+#include "tarvik/form/Attachment.h"
+#include "tarvik/form/DropdownItem.h"
+#include "tarvik/form/Form.h"
+#include "tarvik/form/Property.h"
 #include "network/NetworkManagerErrorType.h"
 #include "tarvik/Context.h"
 #include "tarvik/Enums.h"

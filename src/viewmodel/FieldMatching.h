@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "form/Property.h"
-#include "form/PropertyType.h"
+#include "tarvik/form/Property.h"
+#include "tarvik/form/PropertyType.h"
 
 namespace tarvik::viewmodel {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "form/Property.h"
+#include "tarvik/form/Property.h"
 #include "viewmodel/FormTableViewSectionType.h"
 
 namespace tarvik::viewmodel {

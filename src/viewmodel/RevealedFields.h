@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "form/DropdownItem.h"
-#include "form/Property.h"
+#include "tarvik/form/DropdownItem.h"
+#include "tarvik/form/Property.h"
 
 namespace tarvik::viewmodel {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Label.h"
+#include "tarvik/platform/Label.h"
 #include "tarvik/TarvikAppearance.h"
 
 namespace tarvik::views {

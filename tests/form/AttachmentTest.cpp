@@ -1,4 +1,4 @@
-#include "form/Attachment.h"
+#include "tarvik/form/Attachment.h"
 
 #include <gtest/gtest.h>
 

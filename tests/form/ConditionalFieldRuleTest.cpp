@@ -1,4 +1,4 @@
-#include "form/ConditionalFieldRule.h"
+#include "tarvik/form/ConditionalFieldRule.h"
 
 #include <gtest/gtest.h>
 

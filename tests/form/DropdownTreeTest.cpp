@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "form/Property.h"
+#include "tarvik/form/Property.h"
 
 namespace tarvik::form {
 namespace {

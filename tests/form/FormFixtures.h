@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "form/Property.h"
+#include "tarvik/form/Property.h"
 
 namespace tarvik::form::testing {
 

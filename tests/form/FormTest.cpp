@@ -1,4 +1,4 @@
-#include "form/Form.h"
+#include "tarvik/form/Form.h"
 
 #include <gtest/gtest.h>
 

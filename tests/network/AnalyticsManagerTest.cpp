@@ -3,7 +3,7 @@
 #include "network/AnalyticsManager.h"
 #include "network/NetworkReachabilityStatus.h"
 #include "network/NetworkTestSupport.h"
-#include "platform/Device.h"
+#include "tarvik/platform/Device.h"
 #include "sdk/DeviceModel.h"
 #include "support/Base64Decode.h"
 #include "support/ServiceScope.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "network/NetworkTask.h"
-#include "platform/MainQueue.h"
+#include "tarvik/platform/MainQueue.h"
 
 namespace tarvik::network::testing {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/AlertController.h"
-#include "platform/MainQueue.h"
-#include "support/Drivers.h"
+#include "tarvik/platform/AlertController.h"
+#include "tarvik/platform/MainQueue.h"
+#include "tarvik/drivers/Drivers.h"
 
 namespace tarvik::platform {
 namespace {
@@ -26,13 +26,13 @@ TEST_F(AlertControllerTest, TappingAnActionDismissesTheAlertThenRunsItsHandler) 
                     }});
   alert->addAction({"Cancel", AlertActionStyle::cancel, nullptr});
   screen->present(alert, true);
-  support::runUntilIdle();
-  EXPECT_FALSE(support::tapAlertAction(*screen, "Ok")) << "not on screen before the transition ends";
-  support::advance(ViewController::kTransitionDuration);
-  EXPECT_EQ(support::presentedAlert(*screen), alert);
-  EXPECT_FALSE(support::tapAlertAction(*screen, "Retry"));
-  ASSERT_TRUE(support::tapAlertAction(*screen, "Ok"));
-  support::advance(ViewController::kTransitionDuration);
+  drivers::runUntilIdle();
+  EXPECT_FALSE(drivers::tapAlertAction(*screen, "Ok")) << "not on screen before the transition ends";
+  drivers::advance(ViewController::kTransitionDuration);
+  EXPECT_EQ(drivers::presentedAlert(*screen), alert);
+  EXPECT_FALSE(drivers::tapAlertAction(*screen, "Retry"));
+  ASSERT_TRUE(drivers::tapAlertAction(*screen, "Ok"));
+  drivers::advance(ViewController::kTransitionDuration);
   EXPECT_EQ(log, std::vector<std::string>{"handler"});
   EXPECT_EQ(screen->presentedViewController(), nullptr);
 }
@@ -44,9 +44,9 @@ TEST_F(AlertControllerTest, AnActionSheetKeepsItsAnchor) {
   sheet->sourceView = anchor;
   sheet->addAction({"Cancel", AlertActionStyle::cancel, nullptr});
   screen->present(sheet, false);
-  support::runUntilIdle();
-  EXPECT_EQ(support::presentedAlert(*screen)->sourceView.lock(), anchor);
-  EXPECT_TRUE(support::tapAlertAction(*screen, "Cancel"));
+  drivers::runUntilIdle();
+  EXPECT_EQ(drivers::presentedAlert(*screen)->sourceView.lock(), anchor);
+  EXPECT_TRUE(drivers::tapAlertAction(*screen, "Cancel"));
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/CaptchaClient.h"
-#include "platform/MainQueue.h"
-#include "support/Drivers.h"
+#include "tarvik/platform/CaptchaClient.h"
+#include "tarvik/platform/MainQueue.h"
+#include "tarvik/drivers/Drivers.h"
 
 namespace tarvik::platform {
 namespace {
@@ -44,7 +44,7 @@ TEST_F(CaptchaClientTest, TheChallengeWebViewGoesToTheHookAndTheTokenToTheComple
   EXPECT_EQ(hooked->superview(), screen);
   EXPECT_EQ(hooked->currentPage()->url, "https://captcha.example.com");
   EXPECT_FALSE(result) << "the outcome comes on the main queue";
-  support::runUntilIdle();
+  drivers::runUntilIdle();
   ASSERT_TRUE(result);
   EXPECT_EQ(result->token, "token-1");
   EXPECT_EQ(challenged, std::vector<std::string>{"site-key"});
@@ -61,7 +61,7 @@ TEST_F(CaptchaClientTest, AFailedChallengeIsShownOnceMoreWhenResetOnErrorIsOn) {
   client->configureWebView([&](const std::shared_ptr<WebView>&) { ++hooks; });
   std::optional<CaptchaResult> result;
   client->validate(*screen, true, [&](CaptchaResult outcome) { result = outcome; });
-  support::runUntilIdle();
+  drivers::runUntilIdle();
   EXPECT_EQ(asked, 2);
   EXPECT_EQ(hooks, 2);
   ASSERT_TRUE(result);
@@ -73,7 +73,7 @@ TEST_F(CaptchaClientTest, WithoutAProviderTheChallengeEndsInAnError) {
   auto client = CaptchaClient::make("site-key", "https://captcha.example.com");
   std::optional<CaptchaResult> result;
   client->validate(*screen, false, [&](CaptchaResult outcome) { result = outcome; });
-  support::runUntilIdle();
+  drivers::runUntilIdle();
   ASSERT_TRUE(result);
   EXPECT_TRUE(result->error);
 }

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/CollectionView.h"
-#include "platform/FlowLayout.h"
-#include "support/Drivers.h"
+#include "tarvik/platform/CollectionView.h"
+#include "tarvik/platform/FlowLayout.h"
+#include "tarvik/drivers/Drivers.h"
 
 namespace tarvik::platform {
 namespace {
@@ -120,11 +120,11 @@ TEST_F(CollectionViewTest, FlowLayoutTakesItemSizesAndInsetsFromTheDelegate) {
 TEST_F(CollectionViewTest, ATapSelectsTheItemAndTellsTheDelegateButCodeSelectionDoesNot) {
   collection->selectItem(IndexPath::forItem(0, 0), false);
   EXPECT_TRUE(grid->tapped.empty());
-  ASSERT_TRUE(support::selectItem(*collection, IndexPath::forItem(2, 0)));
+  ASSERT_TRUE(drivers::selectItem(*collection, IndexPath::forItem(2, 0)));
   EXPECT_EQ(grid->tapped, (std::vector<IndexPath>{IndexPath::forItem(2, 0)}));
   EXPECT_TRUE(collection->cellForItem({0, 2})->isSelected());
   EXPECT_FALSE(collection->cellForItem({0, 0})->isSelected());
-  EXPECT_FALSE(support::selectItem(*collection, IndexPath::forItem(5, 0)));
+  EXPECT_FALSE(drivers::selectItem(*collection, IndexPath::forItem(5, 0)));
 }
 
 TEST_F(CollectionViewTest, ASelectionTheDataSourceGivesACellStands) {

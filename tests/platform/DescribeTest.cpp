@@ -2,15 +2,15 @@
 
 #include <memory>
 
-#include "platform/AlertController.h"
-#include "platform/Button.h"
-#include "platform/Describe.h"
-#include "platform/Label.h"
-#include "platform/MainQueue.h"
-#include "platform/Switch.h"
-#include "platform/TableView.h"
-#include "platform/TextField.h"
-#include "support/Drivers.h"
+#include "tarvik/platform/AlertController.h"
+#include "tarvik/platform/Button.h"
+#include "tarvik/platform/Describe.h"
+#include "tarvik/platform/Label.h"
+#include "tarvik/platform/MainQueue.h"
+#include "tarvik/platform/Switch.h"
+#include "tarvik/platform/TableView.h"
+#include "tarvik/platform/TextField.h"
+#include "tarvik/drivers/Drivers.h"
 
 namespace tarvik::platform {
 namespace {
@@ -56,7 +56,7 @@ TEST(DescribeTest, DumpsTheVisibleTreeWithTheStateAPersonSees) {
   auto alert = std::make_shared<AlertController>("Error", "Offline", AlertStyle::alert);
   alert->addAction({"Ok", AlertActionStyle::defaultStyle, nullptr});
   screen->present(alert, false);
-  support::runUntilIdle();
+  drivers::runUntilIdle();
 
   EXPECT_EQ(describe(*screen),
             "Label \"How can we help?\"\n"

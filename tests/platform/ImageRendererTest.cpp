@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ImageRenderer.h"
+#include "tarvik/platform/ImageRenderer.h"
 
 namespace tarvik::platform {
 namespace {

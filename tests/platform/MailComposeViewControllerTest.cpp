@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/MailComposeViewController.h"
-#include "platform/MainQueue.h"
-#include "support/Drivers.h"
+#include "tarvik/platform/MailComposeViewController.h"
+#include "tarvik/platform/MainQueue.h"
+#include "tarvik/drivers/Drivers.h"
 
 namespace tarvik::platform {
 namespace {
@@ -35,12 +35,12 @@ TEST(MailComposeViewControllerTest, ThePersonsResultGoesToTheDelegate) {
   composer->setSubject("Login");
   composer->setMessageBody("[\"formIdSelected\": \"12\"]", false);
   screen->present(composer, true);
-  support::advance(ViewController::kTransitionDuration);
+  drivers::advance(ViewController::kTransitionDuration);
   EXPECT_EQ(composer->toRecipients(), std::vector<std::string>{"help@example.com"});
   EXPECT_FALSE(composer->isHTML());
 
-  support::finishMail(*composer, MailComposeResult::saved);
-  support::advance(ViewController::kTransitionDuration);
+  drivers::finishMail(*composer, MailComposeResult::saved);
+  drivers::advance(ViewController::kTransitionDuration);
   EXPECT_EQ(sender->results, std::vector<MailComposeResult>{MailComposeResult::saved});
   EXPECT_EQ(screen->presentedViewController(), nullptr);
   MainQueue::main().reset();

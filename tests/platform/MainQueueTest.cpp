@@ -1,4 +1,4 @@
-#include "platform/MainQueue.h"
+#include "tarvik/platform/MainQueue.h"
 
 #include <gtest/gtest.h>
 

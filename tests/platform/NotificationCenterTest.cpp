@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/NotificationCenter.h"
-#include "support/Drivers.h"
+#include "tarvik/platform/NotificationCenter.h"
+#include "tarvik/drivers/Drivers.h"
 
 namespace tarvik::platform {
 namespace {
@@ -23,9 +23,9 @@ struct Screen {
 
 TEST(NotificationCenterTest, KeyboardNotificationsCarryTheirFrames) {
   Screen screen;
-  support::showKeyboard(300);
-  support::showKeyboard(216, false);
-  support::hideKeyboard();
+  drivers::showKeyboard(300);
+  drivers::showKeyboard(216, false);
+  drivers::hideKeyboard();
   ASSERT_EQ(screen.shown.size(), 2u);
   ASSERT_TRUE(screen.shown[0]);
   EXPECT_EQ(screen.shown[0]->height(), 300);
@@ -40,7 +40,7 @@ TEST(NotificationCenterTest, TheSubscriptionGoesWithItsOwner) {
   EXPECT_EQ(center.observerCount(KeyboardEvent::willShow), before + 1);
   screen.reset();
   EXPECT_EQ(center.observerCount(KeyboardEvent::willShow), before);
-  support::showKeyboard(300);  // would reach freed memory if the observer outlived its owner
+  drivers::showKeyboard(300);  // would reach freed memory if the observer outlived its owner
 }
 
 TEST(NotificationCenterTest, AnObserverEndedDuringAPostIsNotCalled) {
@@ -50,7 +50,7 @@ TEST(NotificationCenterTest, AnObserverEndedDuringAPostIsNotCalled) {
       KeyboardEvent::willHide, [&](const KeyboardNotification&) { later.reset(); });
   later = NotificationCenter::defaultCenter().addKeyboardObserver(
       KeyboardEvent::willHide, [&](const KeyboardNotification&) { ++laterCalls; });
-  support::hideKeyboard();
+  drivers::hideKeyboard();
   EXPECT_EQ(laterCalls, 0);
 }
 

@@ -8,11 +8,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/DocumentPicker.h"
-#include "platform/ImagePickerController.h"
-#include "platform/MainQueue.h"
-#include "platform/PhotoLibrary.h"
-#include "support/Drivers.h"
+#include "tarvik/platform/DocumentPicker.h"
+#include "tarvik/platform/ImagePickerController.h"
+#include "tarvik/platform/MainQueue.h"
+#include "tarvik/platform/PhotoLibrary.h"
+#include "tarvik/drivers/Drivers.h"
 
 namespace tarvik::platform {
 namespace {
@@ -60,7 +60,7 @@ class PickerTest : public ::testing::Test {
 
 TEST_F(PickerTest, APhotoReadFromDiskIsHandedBackWithItsReference) {
   PhotoLibrary::shared().addAsset("assets-library://1", "IMG_0001.JPG");
-  ASSERT_TRUE(support::pickImageFile(*picker, writeFile("photo.png", kPng), "assets-library://1"));
+  ASSERT_TRUE(drivers::pickImageFile(*picker, writeFile("photo.png", kPng), "assets-library://1"));
   ASSERT_EQ(receiver->picked.size(), 1u);
   const auto& info = receiver->picked[0];
   EXPECT_EQ(info.mediaType, kUTTypeImage);
@@ -68,18 +68,18 @@ TEST_F(PickerTest, APhotoReadFromDiskIsHandedBackWithItsReference) {
   EXPECT_EQ(info.originalImage->pngData(), kPng);
   EXPECT_EQ(PhotoLibrary::shared().assetFilename(*info.referenceURL),
             std::optional<std::string>("IMG_0001.JPG"));
-  EXPECT_FALSE(support::pickImageFile(*picker, dir / "missing.png", std::nullopt));
+  EXPECT_FALSE(drivers::pickImageFile(*picker, dir / "missing.png", std::nullopt));
 }
 
 TEST_F(PickerTest, ImageBytesThatAreNotPngHaveNoPngForm) {
-  ASSERT_TRUE(support::pickImageData(*picker, "\xFF\xD8\xFF jpeg", std::nullopt));
+  ASSERT_TRUE(drivers::pickImageData(*picker, "\xFF\xD8\xFF jpeg", std::nullopt));
   EXPECT_FALSE(receiver->picked.at(0).originalImage->pngData());
   EXPECT_FALSE(PhotoLibrary::shared().assetFilename("assets-library://unknown"));
 }
 
 TEST_F(PickerTest, AMovieIsHandedBackAsItsFile) {
   const auto movie = writeFile("clip.mov", "movie-bytes");
-  ASSERT_TRUE(support::pickVideo(*picker, movie));
+  ASSERT_TRUE(drivers::pickVideo(*picker, movie));
   EXPECT_EQ(receiver->picked.at(0).mediaType, kUTTypeMovie);
   EXPECT_EQ(receiver->picked.at(0).mediaURL, movie);
 }
@@ -95,7 +95,7 @@ TEST_F(PickerTest, AnAccessRequestIsAnsweredOnAnotherThreadOnceThePersonAnswers)
   });
   EXPECT_EQ(library.pendingRequestCount(), 1u);
   library.answerPendingRequests(PhotoAuthorizationStatus::limited);
-  support::runUntilIdle();
+  drivers::runUntilIdle();
   EXPECT_EQ(answer, PhotoAuthorizationStatus::limited);
   EXPECT_FALSE(answeredOnCaller);
   EXPECT_EQ(library.authorizationStatus(), PhotoAuthorizationStatus::limited);
@@ -126,7 +126,7 @@ TEST_F(PickerTest, TheDocumentMenuHandsOverAPickerWhoseChoiceGoesToItsDelegate) 
   ASSERT_TRUE(receiver->handedPicker);
   EXPECT_EQ(receiver->handedPicker->documentTypes, std::vector<std::string>{kUTTypePDF});
   receiver->handedPicker->delegate = receiver;
-  support::pickDocument(*receiver->handedPicker, "file:///tmp/manual.pdf");
+  drivers::pickDocument(*receiver->handedPicker, "file:///tmp/manual.pdf");
   EXPECT_EQ(receiver->documents, std::vector<std::string>{"file:///tmp/manual.pdf"});
 }
 

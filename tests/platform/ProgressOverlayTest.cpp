@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "platform/Button.h"
-#include "platform/MainQueue.h"
-#include "platform/ProgressOverlay.h"
-#include "platform/TableView.h"
-#include "support/Drivers.h"
+#include "tarvik/platform/Button.h"
+#include "tarvik/platform/MainQueue.h"
+#include "tarvik/platform/ProgressOverlay.h"
+#include "tarvik/platform/TableView.h"
+#include "tarvik/drivers/Drivers.h"
 
 namespace tarvik::platform {
 namespace {
@@ -32,10 +32,10 @@ class ProgressOverlayTest : public ::testing::Test {
 TEST_F(ProgressOverlayTest, TapsUnderTheOverlayAreIgnoredUntilItGoes) {
   ProgressOverlay::show(*container, true);
   EXPECT_TRUE(ProgressOverlay::isShown(*container));
-  EXPECT_FALSE(support::tap(*button));
-  EXPECT_TRUE(support::tap(*outside)) << "the overlay covers only the view it was shown on";
+  EXPECT_FALSE(drivers::tap(*button));
+  EXPECT_TRUE(drivers::tap(*outside)) << "the overlay covers only the view it was shown on";
   ProgressOverlay::hide(*container, true);
-  EXPECT_TRUE(support::tap(*button));
+  EXPECT_TRUE(drivers::tap(*button));
   EXPECT_EQ(taps, 1);
   EXPECT_EQ(outsideTaps, 1);
 }
@@ -45,25 +45,25 @@ TEST_F(ProgressOverlayTest, ShowingTwiceKeepsOneOverlay) {
   ProgressOverlay::show(*container, false);
   ProgressOverlay::hide(*container, false);
   EXPECT_FALSE(ProgressOverlay::isShown(*container));
-  EXPECT_TRUE(support::tap(*button));
+  EXPECT_TRUE(drivers::tap(*button));
 }
 
 TEST_F(ProgressOverlayTest, RowSelectionUnderTheOverlayIsIgnored) {
   auto table = std::make_shared<TableView>(Rect(0, 0, 320, 300));
   container->addSubview(table);
   ProgressOverlay::show(*container, false);
-  EXPECT_FALSE(support::selectRow(*table, {0, 0}));
+  EXPECT_FALSE(drivers::selectRow(*table, {0, 0}));
 }
 
 TEST_F(ProgressOverlayTest, HiddenDisabledOrNonInteractiveViewsTakeNoTap) {
   button->setEnabled(false);
-  EXPECT_FALSE(support::tap(*button));
+  EXPECT_FALSE(drivers::tap(*button));
   button->setEnabled(true);
   container->hidden = true;
-  EXPECT_FALSE(support::tap(*button));
+  EXPECT_FALSE(drivers::tap(*button));
   container->hidden = false;
   container->userInteractionEnabled = false;
-  EXPECT_FALSE(support::tap(*button));
+  EXPECT_FALSE(drivers::tap(*button));
   EXPECT_EQ(taps, 0);
 }
 

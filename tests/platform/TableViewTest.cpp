@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Storyboard.h"
-#include "platform/TableView.h"
-#include "platform/TextField.h"
-#include "support/Drivers.h"
+#include "tarvik/platform/Storyboard.h"
+#include "tarvik/platform/TableView.h"
+#include "tarvik/platform/TextField.h"
+#include "tarvik/drivers/Drivers.h"
 
 namespace tarvik::platform {
 namespace {
@@ -169,13 +169,13 @@ TEST_F(TableViewTest, ScrollingToARowDoesNotReportAScroll) {
   EXPECT_EQ(table->scrollRequests()[0].position, ScrollPosition::bottom);
   EXPECT_EQ(table->contentOffset().y, 0);  // row 2 ends at 300, inside the 400-point table
   EXPECT_TRUE(model->scrolls.empty());
-  ASSERT_TRUE(support::drag(*table, 20));
+  ASSERT_TRUE(drivers::drag(*table, 20));
   EXPECT_EQ(model->scrolls, std::vector<std::string>{"didScroll"});
 }
 
 TEST_F(TableViewTest, ATapSelectsTheRowAndTellsTheDelegate) {
-  EXPECT_TRUE(support::selectRow(*table, {0, 1}));
-  EXPECT_FALSE(support::selectRow(*table, {0, 7}));
+  EXPECT_TRUE(drivers::selectRow(*table, {0, 1}));
+  EXPECT_FALSE(drivers::selectRow(*table, {0, 7}));
   EXPECT_EQ(model->selected, (std::vector<IndexPath>{{0, 1}}));
   EXPECT_TRUE(table->cellForRow({0, 1})->isSelected());
 
@@ -189,7 +189,7 @@ TEST_F(TableViewTest, EndEditingReachesAFieldInACell) {
   table->layoutIfNeeded();
   auto field = std::make_shared<TextField>();
   table->cellForRow({0, 0})->contentView()->addSubview(field);
-  ASSERT_TRUE(support::focus(*field));
+  ASSERT_TRUE(drivers::focus(*field));
   EXPECT_TRUE(table->endEditing(true));
   EXPECT_FALSE(field->isEditing());
 }

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/TextField.h"
-#include "platform/View.h"
-#include "support/Drivers.h"
+#include "tarvik/platform/TextField.h"
+#include "tarvik/platform/View.h"
+#include "tarvik/drivers/Drivers.h"
 
 namespace tarvik::platform {
 namespace {
@@ -56,7 +56,7 @@ class TextFieldTest : public ::testing::Test {
 };
 
 TEST_F(TextFieldTest, TypingCallsTheDelegateInThePlatformsOrder) {
-  ASSERT_TRUE(support::type(*field, "ab"));
+  ASSERT_TRUE(drivers::type(*field, "ab"));
   EXPECT_EQ(recorder->calls,
             (std::vector<std::string>{"shouldBegin", "didBegin", "shouldChange 0+0 'a'", "didChange 'a'",
                                       "shouldChange 1+0 'b'", "didChange 'ab'", "shouldEnd", "didEnd 'ab'"}));
@@ -64,35 +64,35 @@ TEST_F(TextFieldTest, TypingCallsTheDelegateInThePlatformsOrder) {
 }
 
 TEST_F(TextFieldTest, ReturnKeyEndsEditingThroughTheDelegate) {
-  ASSERT_TRUE(support::typeCharacters(*field, "x"));
+  ASSERT_TRUE(drivers::typeCharacters(*field, "x"));
   recorder->calls.clear();
-  ASSERT_TRUE(support::pressReturn(*field));
+  ASSERT_TRUE(drivers::pressReturn(*field));
   EXPECT_EQ(recorder->calls, (std::vector<std::string>{"shouldReturn", "shouldEnd", "didEnd 'x'"}));
 }
 
 TEST_F(TextFieldTest, ResigningFromShouldEndEndsEditingOnce) {
   recorder->resignFromShouldEnd = true;
-  ASSERT_TRUE(support::type(*field, "q"));
+  ASSERT_TRUE(drivers::type(*field, "q"));
   EXPECT_EQ(std::count(recorder->calls.begin(), recorder->calls.end(), "didEnd 'q'"), 1);
   EXPECT_FALSE(field->isEditing());
 }
 
 TEST_F(TextFieldTest, WritingTheSameTextKeepsCaretAndComposition) {
   recorder->writeBackOnChange = true;
-  ASSERT_TRUE(support::typeCharacters(*field, "ab"));
+  ASSERT_TRUE(drivers::typeCharacters(*field, "ab"));
   field->setText(std::string("ab"));
-  ASSERT_TRUE(support::compose(*field, "k"));
-  ASSERT_TRUE(support::compose(*field, "ka"));  // the input method replaces its own provisional text
+  ASSERT_TRUE(drivers::compose(*field, "k"));
+  ASSERT_TRUE(drivers::compose(*field, "ka"));  // the input method replaces its own provisional text
   EXPECT_EQ(field->text(), "abka");
   EXPECT_EQ(field->buffer().markedRange(), (TextRange{2, 2}));
   EXPECT_EQ(field->buffer().caret(), 4u);
-  support::commitComposition(*field);
-  ASSERT_TRUE(support::typeCharacters(*field, "!"));
+  drivers::commitComposition(*field);
+  ASSERT_TRUE(drivers::typeCharacters(*field, "!"));
   EXPECT_EQ(field->text(), "abka!");
 }
 
 TEST_F(TextFieldTest, WritingAnotherTextMovesTheCaretToTheEnd) {
-  ASSERT_TRUE(support::compose(*field, "ka"));
+  ASSERT_TRUE(drivers::compose(*field, "ka"));
   field->setText(std::string("hello"));
   EXPECT_FALSE(field->buffer().markedRange());
   EXPECT_EQ(field->buffer().caret(), 5u);
@@ -101,8 +101,8 @@ TEST_F(TextFieldTest, WritingAnotherTextMovesTheCaretToTheEnd) {
 TEST_F(TextFieldTest, FocusMovesFromOneInputToAnother) {
   auto other = std::make_shared<TextField>();
   root->addSubview(other);
-  ASSERT_TRUE(support::focus(*field));
-  ASSERT_TRUE(support::focus(*other));
+  ASSERT_TRUE(drivers::focus(*field));
+  ASSERT_TRUE(drivers::focus(*other));
   EXPECT_FALSE(field->isFirstResponder());
   EXPECT_EQ(root->findFirstResponder(), other);
   EXPECT_EQ(recorder->calls.back(), "didEnd ''");
@@ -112,7 +112,7 @@ TEST_F(TextFieldTest, FocusMovesFromOneInputToAnother) {
 
 TEST_F(TextFieldTest, ADisabledFieldTakesNoTyping) {
   field->setEnabled(false);
-  EXPECT_FALSE(support::type(*field, "a"));
+  EXPECT_FALSE(drivers::type(*field, "a"));
   EXPECT_TRUE(recorder->calls.empty());
 }
 

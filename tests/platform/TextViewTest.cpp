@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/TextView.h"
-#include "support/Drivers.h"
+#include "tarvik/platform/Application.h"
+#include "tarvik/platform/TextView.h"
+#include "tarvik/drivers/Drivers.h"
 
 namespace tarvik::platform {
 namespace {
@@ -50,7 +50,7 @@ class TextViewTest : public ::testing::Test {
 };
 
 TEST_F(TextViewTest, TypingCallsTheDelegateInThePlatformsOrder) {
-  ASSERT_TRUE(support::type(*view, "a#b"));
+  ASSERT_TRUE(drivers::type(*view, "a#b"));
   EXPECT_EQ(recorder->calls,
             (std::vector<std::string>{"shouldBegin", "didBegin", "shouldChange 'a'", "didChange 'a'",
                                       "shouldChange '#'", "shouldChange 'b'", "didChange 'ab'", "shouldEnd",
@@ -62,10 +62,10 @@ TEST_F(TextViewTest, ALinkTapOpensTheURLUnlessTheDelegateKeepsIt) {
   TextAttributes linked;
   linked.link = "https://example.com/a";
   view->setAttributedText(AttributedString{"Article", linked});
-  EXPECT_FALSE(support::tapLink(*view, "https://example.com/other"));
-  EXPECT_TRUE(support::tapLink(*view, "https://example.com/a"));
+  EXPECT_FALSE(drivers::tapLink(*view, "https://example.com/other"));
+  EXPECT_TRUE(drivers::tapLink(*view, "https://example.com/a"));
   recorder->allowLinks = false;
-  EXPECT_FALSE(support::tapLink(*view, "https://example.com/a"));
+  EXPECT_FALSE(drivers::tapLink(*view, "https://example.com/a"));
   EXPECT_EQ(Application::shared().openedURLs(), std::vector<std::string>{"https://example.com/a"});
   EXPECT_EQ(recorder->calls,
             (std::vector<std::string>{"link https://example.com/a", "link https://example.com/a"}));
@@ -74,7 +74,7 @@ TEST_F(TextViewTest, ALinkTapOpensTheURLUnlessTheDelegateKeepsIt) {
 TEST_F(TextViewTest, OnlyADragReportsScrolling) {
   view->setContentOffset(Point{0, 40});
   EXPECT_TRUE(recorder->calls.empty());
-  ASSERT_TRUE(support::drag(*view, 10));
+  ASSERT_TRUE(drivers::drag(*view, 10));
   EXPECT_EQ(recorder->calls, std::vector<std::string>{"didScroll"});
   EXPECT_EQ(view->contentOffset().y, 50);
 }

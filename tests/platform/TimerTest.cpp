@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/MainQueue.h"
-#include "platform/Timer.h"
-#include "platform/View.h"
-#include "support/Drivers.h"
+#include "tarvik/platform/MainQueue.h"
+#include "tarvik/platform/Timer.h"
+#include "tarvik/platform/View.h"
+#include "tarvik/drivers/Drivers.h"
 
 namespace tarvik::platform {
 namespace {
@@ -20,12 +20,12 @@ class TimerTest : public ::testing::Test {
 TEST_F(TimerTest, AOneShotTimerFiresOnceAfterItsInterval) {
   int fired = 0;
   auto timer = Timer::scheduledTimer(0.7, false, [&](Timer&) { ++fired; });
-  support::advance(0.69);
+  drivers::advance(0.69);
   EXPECT_EQ(fired, 0);
-  support::advance(0.01);
+  drivers::advance(0.01);
   EXPECT_EQ(fired, 1);
   EXPECT_FALSE(timer->isValid());
-  support::advance(5);
+  drivers::advance(5);
   EXPECT_EQ(fired, 1);
 }
 
@@ -35,7 +35,7 @@ TEST_F(TimerTest, ARepeatingTimerTicksEverySecondUntilItInvalidatesItself) {
     ticks.push_back(MainQueue::main().now());
     if (ticks.size() == 3) self.invalidate();
   });
-  support::advance(10);
+  drivers::advance(10);
   EXPECT_EQ(ticks, (std::vector<double>{1, 2, 3}));
   EXPECT_FALSE(timer->isValid());
 }
@@ -43,9 +43,9 @@ TEST_F(TimerTest, ARepeatingTimerTicksEverySecondUntilItInvalidatesItself) {
 TEST_F(TimerTest, InvalidatingBeforeTheFirstTickCancelsIt) {
   int fired = 0;
   auto timer = Timer::scheduledTimer(0.7, false, [&](Timer&) { ++fired; });
-  support::advance(0.5);
+  drivers::advance(0.5);
   timer->invalidate();
-  support::advance(1);
+  drivers::advance(1);
   EXPECT_EQ(fired, 0);
   EXPECT_EQ(MainQueue::main().pendingCount(), 0u);
 }
@@ -57,9 +57,9 @@ TEST_F(TimerTest, AScheduledTimerKeepsWhatItsBlockHoldsUntilItStops) {
     if (owner->tag++ == 1) self.invalidate();
   });
   owner.reset();
-  support::advance(1);
+  drivers::advance(1);
   EXPECT_FALSE(watch.expired()) << "the running timer holds its block's captures";
-  support::advance(1);
+  drivers::advance(1);
   EXPECT_TRUE(watch.expired()) << "an invalidated timer lets them go";
 }
 
@@ -71,7 +71,7 @@ TEST_F(TimerTest, AnimationsApplyTheirEndStateAtOnceAndCompleteAfterTheDuration)
       0.2, [&] { view->alpha = 1; }, [&](bool done) { finished = done; });
   EXPECT_EQ(view->alpha, 1);
   EXPECT_FALSE(finished);
-  support::advance(0.2);
+  drivers::advance(0.2);
   EXPECT_TRUE(finished);
 }
 

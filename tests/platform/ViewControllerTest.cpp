@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/MainQueue.h"
-#include "platform/ViewController.h"
-#include "support/Drivers.h"
+#include "tarvik/platform/MainQueue.h"
+#include "tarvik/platform/ViewController.h"
+#include "tarvik/drivers/Drivers.h"
 
 namespace tarvik::platform {
 namespace {
@@ -66,11 +66,11 @@ TEST_F(ViewControllerTest, PresentationIsOneAtATimeWithCompletionsOnTheMainQueue
   root->present(first, true, [&] { presented = true; });
   root->present(second, true, [&] { ADD_FAILURE() << "a second presentation must be refused"; });
   EXPECT_FALSE(presented);
-  support::advance(ViewController::kTransitionDuration);
+  drivers::advance(ViewController::kTransitionDuration);
   EXPECT_TRUE(presented);
   bool dismissed = false;
   first->dismiss(true, [&] { dismissed = true; });
-  support::advance(ViewController::kTransitionDuration);
+  drivers::advance(ViewController::kTransitionDuration);
   EXPECT_TRUE(dismissed);
   EXPECT_EQ(root->presentedViewController(), nullptr);
   EXPECT_EQ(*log, (Log{"first didLoad", "first willAppear", "first didAppear", "first willDisappear",
@@ -81,12 +81,12 @@ TEST_F(ViewControllerTest, AChildPresentsThroughItsRootContainer) {
   root->addChild(child);
   auto sheet = std::make_shared<Screen>("sheet", log);
   child->present(sheet, false);
-  support::runUntilIdle();
+  drivers::runUntilIdle();
   EXPECT_EQ(root->presentedViewController(), sheet);
   EXPECT_EQ(child->presentedViewController(), sheet);
   EXPECT_EQ(sheet->presentingViewController(), root);
   child->dismiss(false);
-  support::runUntilIdle();
+  drivers::runUntilIdle();
   EXPECT_EQ(root->presentedViewController(), nullptr);
 }
 
@@ -94,17 +94,17 @@ TEST_F(ViewControllerTest, RotationReachesChildrenAndTheRootViewTakesTheNewBound
   root->addChild(child);
   (void)root->view();
   log->clear();
-  support::rotate(*root, DeviceOrientation::landscapeLeft);
+  drivers::rotate(*root, DeviceOrientation::landscapeLeft);
   EXPECT_EQ(*log, (Log{"root transition 812", "child transition 812"}));
   EXPECT_EQ(root->view()->frame().width(), 812);
-  support::rotate(*root, DeviceOrientation::portrait);
+  drivers::rotate(*root, DeviceOrientation::portrait);
   EXPECT_EQ(root->view()->frame().width(), 375);
 }
 
 TEST_F(ViewControllerTest, TouchesTravelFromAViewToItsController) {
   auto button = std::make_shared<View>();
   root->view()->addSubview(button);
-  ASSERT_TRUE(support::touch(*button));
+  ASSERT_TRUE(drivers::touch(*button));
   EXPECT_EQ(log->back(), "root touches");
 }
 

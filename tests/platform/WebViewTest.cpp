@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/WebView.h"
-#include "support/Drivers.h"
+#include "tarvik/platform/WebView.h"
+#include "tarvik/drivers/Drivers.h"
 
 namespace tarvik::platform {
 namespace {
@@ -48,8 +48,8 @@ class WebViewTest : public ::testing::Test {
 
 TEST_F(WebViewTest, ScriptMessagesReachTheHandlerOfTheirName) {
   EXPECT_TRUE(
-      support::deliverScriptMessage(*webView, "sizeNotification", {{"height", 120}, {"content", "<p>"}}));
-  EXPECT_FALSE(support::deliverScriptMessage(*webView, "other", nlohmann::json::object()));
+      drivers::deliverScriptMessage(*webView, "sizeNotification", {{"height", 120}, {"content", "<p>"}}));
+  EXPECT_FALSE(drivers::deliverScriptMessage(*webView, "other", nlohmann::json::object()));
   ASSERT_EQ(reader->bodies.size(), 1u);
   EXPECT_EQ(reader->bodies[0]["height"], 120);
   EXPECT_EQ(webView->configuration().userContentController->userScripts().size(), 1u);
@@ -59,7 +59,7 @@ TEST_F(WebViewTest, AHandlerIsNotKeptAliveByTheWebView) {
   std::weak_ptr<SizeReader> watch = reader;
   reader.reset();
   EXPECT_TRUE(watch.expired());
-  EXPECT_FALSE(support::deliverScriptMessage(*webView, "sizeNotification", nlohmann::json::object()));
+  EXPECT_FALSE(drivers::deliverScriptMessage(*webView, "sizeNotification", nlohmann::json::object()));
 }
 
 TEST_F(WebViewTest, LoadsAskTheDelegateAndTheAllowedPageShows) {
@@ -73,11 +73,11 @@ TEST_F(WebViewTest, LoadsAskTheDelegateAndTheAllowedPageShows) {
 }
 
 TEST_F(WebViewTest, EachNavigationIsAnsweredOnce) {
-  auto inFrame = support::activateLink(*webView, "https://example.com/in", false);
+  auto inFrame = drivers::activateLink(*webView, "https://example.com/in", false);
   EXPECT_EQ(inFrame.answer(), NavigationPolicy::allow);
   EXPECT_EQ(webView->currentPage()->url, "https://example.com/in");
 
-  auto newWindow = support::activateLink(*webView, "https://example.com/out", true);
+  auto newWindow = drivers::activateLink(*webView, "https://example.com/out", true);
   EXPECT_FALSE(newWindow.answer());
   EXPECT_EQ(webView->pendingNavigationCount(), 1u);
   policy->held.at(0)(NavigationPolicy::allow);
@@ -89,8 +89,8 @@ TEST_F(WebViewTest, EachNavigationIsAnsweredOnce) {
 
 TEST_F(WebViewTest, WithoutADelegateEveryNavigationIsAllowed) {
   webView->navigationDelegate.reset();
-  EXPECT_EQ(support::activateLink(*webView, "https://example.com", false).answer(), NavigationPolicy::allow);
-  EXPECT_EQ(support::activateLink(*webView, "not a url", true).answer(), NavigationPolicy::allow);
+  EXPECT_EQ(drivers::activateLink(*webView, "https://example.com", false).answer(), NavigationPolicy::allow);
+  EXPECT_EQ(drivers::activateLink(*webView, "not a url", true).answer(), NavigationPolicy::allow);
 }
 
 }  // namespace

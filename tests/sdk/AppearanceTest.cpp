@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Font.h"
+#include "tarvik/platform/Font.h"
 #include "sdk/Constants.h"
 
 namespace tarvik {

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "platform/Bundle.h"
+#include "tarvik/platform/Bundle.h"
 #include "sdk/Localisation.h"
 #include "tarvik/TarvikSettings.h"
 

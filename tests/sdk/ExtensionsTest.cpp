@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "platform/Device.h"
-#include "platform/ViewController.h"
+#include "tarvik/platform/Device.h"
+#include "tarvik/platform/ViewController.h"
 #include "sdk/DictionaryExtensions.h"
 #include "sdk/NumberExtensions.h"
 #include "sdk/ObjectExtensions.h"

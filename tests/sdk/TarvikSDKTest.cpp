@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "platform/MainQueue.h"
-#include "views/HelperViewController.h"
+#include "tarvik/platform/MainQueue.h"
+#include "views/flow/HelperViewController.h"
 
 namespace tarvik {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/MainQueue.h"
+#include "tarvik/platform/MainQueue.h"
 #include "support/ServiceScope.h"
 #include "viewmodel/FormRecords.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "form/DropdownItem.h"
-#include "form/Form.h"
-#include "form/Property.h"
+#include "tarvik/form/DropdownItem.h"
+#include "tarvik/form/Form.h"
+#include "tarvik/form/Property.h"
 #include "tarvik/FormSettings.h"
 #include "tarvik/Persona.h"
 #include "viewmodel/AskViewModel.h"

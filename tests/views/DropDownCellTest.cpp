@@ -1,4 +1,4 @@
-#include "views/DropDownCell.h"
+#include "views/dropdown/DropDownCell.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Storyboard.h"
+#include "tarvik/platform/Storyboard.h"
 #include "sdk/Constants.h"
 #include "sdk/ObjectExtensions.h"
-#include "support/Drivers.h"
+#include "tarvik/drivers/Drivers.h"
 #include "views/LibraryResources.h"
 
 namespace tarvik::views {
@@ -44,11 +44,11 @@ void show(DropDownCell& row, const std::optional<std::string>& choice, bool mand
 TEST(DropDownCellTest, ShowsThePlaceholderMarkedWhileAMandatoryChoiceIsMissingAndTheChoiceAfterwards) {
   auto row = loadRow();
   show(*row, Constants::doubleHyphen, true);
-  EXPECT_NE(support::findLabel(*row, "--"), nullptr);
+  EXPECT_NE(drivers::findLabel(*row, "--"), nullptr);
   EXPECT_EQ(row->titleLabel->textColor, kRed);
 
   show(*row, "Laptop", true);
-  EXPECT_NE(support::findLabel(*row, "Laptop"), nullptr);
+  EXPECT_NE(drivers::findLabel(*row, "Laptop"), nullptr);
   EXPECT_EQ(row->titleLabel->textColor, Constants::fontColor);
   ASSERT_NE(row->arrowImageView->image, nullptr);
   EXPECT_EQ(row->arrowImageView->image->name, "icn_down_arrow");
@@ -78,15 +78,15 @@ TEST(DropDownCellTest, ATapOnTheBoxAsksToOpenTheOverlayOnlyWhenTheRowKnowsItsPla
   auto row = loadRow();
   auto opener = std::make_shared<RecordingOpener>();
   row->delegate = opener;
-  ASSERT_TRUE(support::tap(*row->containerView));
+  ASSERT_TRUE(drivers::tap(*row->containerView));
   EXPECT_TRUE(opener->requests.empty());
 
   row->indexPath = IndexPath{2, 0};
-  ASSERT_TRUE(support::tap(*row->containerView));
+  ASSERT_TRUE(drivers::tap(*row->containerView));
   EXPECT_THAT(opener->requests, ElementsAre(IndexPath{2, 0}));
 
   opener.reset();
-  EXPECT_TRUE(support::tap(*row->containerView));
+  EXPECT_TRUE(drivers::tap(*row->containerView));
 }
 
 TEST(DropDownCellTest, TakesOnlyTheFacesTheAppearancesFamilyHas) {

@@ -1,4 +1,4 @@
-#include "views/DropDownView.h"
+#include "views/dropdown/DropDownView.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,13 +11,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "form/Property.h"
-#include "platform/Describe.h"
-#include "platform/Storyboard.h"
+#include "tarvik/form/Property.h"
+#include "tarvik/platform/Describe.h"
+#include "tarvik/platform/Storyboard.h"
 #include "sdk/ObjectExtensions.h"
-#include "support/Drivers.h"
-#include "views/DropDownHeaderCell.h"
-#include "views/DropdownOptionsCell.h"
+#include "tarvik/drivers/Drivers.h"
+#include "views/dropdown/DropDownHeaderCell.h"
+#include "views/dropdown/DropdownOptionsCell.h"
 #include "views/LibraryResources.h"
 
 namespace tarvik::views {
@@ -106,7 +106,7 @@ class DropDownViewTest : public ::testing::Test {
   }
 
   static bool tapRow(DropDownView& overlay, int row) {
-    return support::selectRow(*overlay.tableView, {0, row});
+    return drivers::selectRow(*overlay.tableView, {0, row});
   }
 
   // The rows as a person reads them: "< " marks the back arrow of the header, " >" an option that opens a
@@ -186,10 +186,10 @@ TEST_F(DropDownViewTest, BackFromATopLevelOptionReturnsToTheTopLevelWithoutARepo
 TEST_F(DropDownViewTest, CancelAsksTheOwnerToCloseAndReportsNoChoice) {
   auto overlay = openOn(productOptions());
   tapRow(*overlay, 1);
-  auto cancel = support::findButton(*overlay, "Cancel");
+  auto cancel = drivers::findButton(*overlay, "Cancel");
   ASSERT_NE(cancel, nullptr);
 
-  ASSERT_TRUE(support::tap(*cancel));
+  ASSERT_TRUE(drivers::tap(*cancel));
 
   EXPECT_EQ(owner->dismissals, 1);
   EXPECT_TRUE(owner->items.empty());
@@ -299,7 +299,7 @@ TEST_F(DropDownViewTest, HoldsItsOwnerWeaklyAndSurvivesBeingDroppedInsideItsRepo
   auto table = overlay->tableView;
   std::weak_ptr<DropDownView> watch = overlay;
   owner->onReport = [&overlay] { overlay.reset(); };
-  ASSERT_TRUE(support::selectRow(*table, {0, 2}));
+  ASSERT_TRUE(drivers::selectRow(*table, {0, 2}));
   EXPECT_EQ(owner->items.size(), 1u);
   EXPECT_TRUE(watch.expired());
 

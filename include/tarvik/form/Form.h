@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tarvik/form/ConditionalFieldRule.h"
+#include "tarvik/form/Property.h"
+
+namespace tarvik::form {
+
+// One ticket form of the service's ticket-form configuration.
+struct Form {
+  // Reads one element of the configuration's "forms", given every rule of the configuration; never fails.
+  // The fields are those that "ui:order" names, in its order; only the options of the required dropdown
+  // fields carry the fields they reveal.
+  [[nodiscard]] static Form fromFormJson(const nlohmann::json& formJson,
+                                         const std::vector<ConditionalFieldRule>& conditionalFieldRules);
+  // The "--" form that stands for no choice.
+  [[nodiscard]] static Form getEmptyForm();
+
+  std::optional<std::string> id;
+  std::optional<std::string> title;
+  std::optional<std::string> type;
+  std::vector<Property> properties;
+  std::vector<Property> requiredProperties;
+  // The configuration's rules of this form, in configuration order.
+  std::vector<ConditionalFieldRule> conditionalFieldRules;
+  bool isSelected = false;
+  bool isDefault = false;
+  // Every key of "properties", named by "ui:order" or not; a set of names (its order means nothing).
+  std::vector<std::string> allPropertyList;
+};
+
+}  // namespace tarvik::form

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "tarvik/platform/Geometry.h"
+#include "tarvik/platform/Subscription.h"
+
+namespace tarvik::platform {
+
+enum class KeyboardEvent { willShow, willHide };
+
+// What a keyboard notification carries. A frame may be missing, as a user info without that entry.
+struct KeyboardNotification {
+  KeyboardEvent event = KeyboardEvent::willShow;
+  std::optional<Rect> frameBegin;
+  std::optional<Rect> frameEnd;
+  double animationDuration = 0.25;
+};
+
+// The process's default notification centre, for the notifications the screens observe (the keyboard's).
+// Main thread only. Observers are called in the order they subscribed; one removed by an earlier
+// observer of the same notification is not called.
+class NotificationCenter {
+ public:
+  using KeyboardObserver = std::function<void(const KeyboardNotification&)>;
+
+  [[nodiscard]] static NotificationCenter& defaultCenter();
+
+  [[nodiscard]] Subscription addKeyboardObserver(KeyboardEvent event, KeyboardObserver observer);
+  void post(const KeyboardNotification& notification);
+  [[nodiscard]] std::size_t observerCount(KeyboardEvent event) const;
+
+ private:
+  struct Entry {
+    KeyboardEvent event;
+    KeyboardObserver observer;
+  };
+  std::map<std::uint64_t, std::shared_ptr<Entry>> observers_;
+  std::uint64_t nextId_ = 1;
+};
+
+}  // namespace tarvik::platform

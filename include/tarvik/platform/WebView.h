@@ -1,0 +1,100 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tarvik/platform/ScrollView.h"
+#include "tarvik/platform/URLRequest.h"
+#include "tarvik/platform/UserContentController.h"
+#include "tarvik/platform/View.h"
+
+namespace tarvik::platform {
+
+class WebView;
+
+struct WebViewConfiguration {
+  std::shared_ptr<UserContentController> userContentController = std::make_shared<UserContentController>();
+};
+
+enum class NavigationType { linkActivated, other };
+enum class NavigationPolicy { allow, cancel };
+
+// A navigation the page (or code) asks for. Without a target frame it asks for a new window.
+struct NavigationAction {
+  std::optional<URLRequest> request;
+  NavigationType navigationType = NavigationType::other;
+  bool hasTargetFrame = true;
+};
+
+// The answer to one navigation. Only the first answer counts; later ones are ignored.
+class PolicyDecision {
+ public:
+  void operator()(NavigationPolicy policy) const;
+  [[nodiscard]] std::optional<NavigationPolicy> answer() const;
+
+ private:
+  friend class WebView;
+  struct State {
+    std::optional<NavigationPolicy> policy;
+    std::function<void(NavigationPolicy)> apply;
+  };
+  std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+class NavigationDelegate {
+ public:
+  virtual ~NavigationDelegate() = default;
+  // Must answer exactly once, now or later; without a delegate every navigation is allowed.
+  virtual void decidePolicyFor(WebView& webView, const NavigationAction& action, PolicyDecision decision) = 0;
+};
+
+// A web view with no engine: it records what it is asked to load and the page it shows, keeps its
+// configuration's user scripts and message handlers, and lets a driver act for the page: deliver the
+// script messages the page would post and activate its links. Every load and every link asks the
+// navigation delegate; an allowed navigation in the frame becomes the page shown, an allowed new-window
+// navigation opens nothing here.
+class WebView : public View {
+ public:
+  WebView(Rect frame, WebViewConfiguration configuration);
+
+  [[nodiscard]] const WebViewConfiguration& configuration() const { return configuration_; }
+  std::weak_ptr<NavigationDelegate> navigationDelegate;
+  // The page's own scrolling.
+  [[nodiscard]] const std::shared_ptr<ScrollView>& scrollView();
+
+  void loadHTMLString(const std::string& html, const std::optional<std::string>& baseURL);
+  void load(const URLRequest& request);
+
+  struct Page {
+    std::optional<std::string> html;
+    std::optional<std::string> url;  // the request's URL, or the base URL of an HTML page
+    friend bool operator==(const Page&, const Page&) = default;
+  };
+  // Every load asked for, in order, and the page showing now (the last allowed one).
+  [[nodiscard]] const std::vector<Page>& loadRequests() const { return requests_; }
+  [[nodiscard]] const std::optional<Page>& currentPage() const { return current_; }
+
+  // For drivers: the page posts a message; a link of the page is activated. The returned decision
+  // holds the delegate's answer once it has given one.
+  bool deliverScriptMessage(const std::string& name, const nlohmann::json& body, bool isMainFrame = true);
+  PolicyDecision activateLink(const std::string& url, bool opensNewWindow);
+  // Navigations whose answer has not come yet.
+  [[nodiscard]] std::size_t pendingNavigationCount() const;
+
+  [[nodiscard]] std::string kindName() const override { return "WebView"; }
+  [[nodiscard]] std::string describeState() const override;
+
+ private:
+  PolicyDecision navigate(Page page, const NavigationAction& action);
+
+  WebViewConfiguration configuration_;
+  std::shared_ptr<ScrollView> scrollView_;
+  std::vector<Page> requests_;
+  std::optional<Page> current_;
+  std::vector<PolicyDecision> decisions_;
+};
+
+}  // namespace tarvik::platform
