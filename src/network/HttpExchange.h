@@ -17,7 +17,10 @@ struct HttpRequest {
   std::string method;  // sent as written
   APIResource::Headers headers;
   std::optional<std::string> body;
-  double timeout = kRequestTimeout;
+  // Seconds with nothing moving either way before the exchange fails as timed out.
+  double idleTimeout = TarvikSettings::kDefaultRequestIdleTimeout;
+  // Seconds the whole exchange may take, however steadily it moves.
+  double timeLimit = TarvikSettings::kDefaultRequestTimeLimit;
 };
 
 // What came back: a transport failure, or a status with its headers and body.

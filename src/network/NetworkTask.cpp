@@ -7,6 +7,7 @@
 #include "network/PercentEncoding.h"
 #include "network/ResponseClassifier.h"
 #include "network/URLError.h"
+#include "tarvik/TarvikSettings.h"
 
 namespace tarvik::network {
 namespace {
@@ -76,7 +77,8 @@ NetworkTask::NetworkTask(const APIResource& resource) {
   HttpRequest request;
   request.url = resource.url->url();
   request.headers = resource.headers;
-  request.timeout = resource.timeoutInterval;
+  request.idleTimeout = resource.timeoutInterval;
+  request.timeLimit = TarvikSettings::requestTimeLimit();
 
   if (resource.method == NetworkClientMethod::Multipart) {
     if (!resource.multipartType) {

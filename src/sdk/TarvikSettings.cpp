@@ -10,6 +10,8 @@ struct Values {
   std::string serviceBaseURL = TarvikSettings::kDefaultServiceBaseURL;
   std::string captchaSiteKey = TarvikSettings::kDefaultCaptchaSiteKey;
   std::string captchaBaseURL = TarvikSettings::kDefaultCaptchaBaseURL;
+  double requestIdleTimeout = TarvikSettings::kDefaultRequestIdleTimeout;
+  double requestTimeLimit = TarvikSettings::kDefaultRequestTimeLimit;
 };
 
 // Read by the transport's worker as well as the main thread, hence the lock.
@@ -18,12 +20,14 @@ Values& values() {
   return instance;
 }
 
-std::string read(std::string Values::*member) {
+template <class T>
+T read(T Values::*member) {
   std::lock_guard lock(values().mutex);
   return values().*member;
 }
 
-void write(std::string Values::*member, std::string value) {
+template <class T>
+void write(T Values::*member, T value) {
   std::lock_guard lock(values().mutex);
   values().*member = std::move(value);
 }
@@ -50,10 +54,25 @@ void TarvikSettings::setCaptchaBaseURL(std::string url) {
   write(&Values::captchaBaseURL, std::move(url));
 }
 
+double TarvikSettings::requestIdleTimeout() {
+  return read(&Values::requestIdleTimeout);
+}
+void TarvikSettings::setRequestIdleTimeout(double seconds) {
+  write(&Values::requestIdleTimeout, seconds);
+}
+double TarvikSettings::requestTimeLimit() {
+  return read(&Values::requestTimeLimit);
+}
+void TarvikSettings::setRequestTimeLimit(double seconds) {
+  write(&Values::requestTimeLimit, seconds);
+}
+
 void TarvikSettings::reset() {
-  write(&Values::serviceBaseURL, kDefaultServiceBaseURL);
-  write(&Values::captchaSiteKey, kDefaultCaptchaSiteKey);
-  write(&Values::captchaBaseURL, kDefaultCaptchaBaseURL);
+  write(&Values::serviceBaseURL, std::string(kDefaultServiceBaseURL));
+  write(&Values::captchaSiteKey, std::string(kDefaultCaptchaSiteKey));
+  write(&Values::captchaBaseURL, std::string(kDefaultCaptchaBaseURL));
+  write(&Values::requestIdleTimeout, kDefaultRequestIdleTimeout);
+  write(&Values::requestTimeLimit, kDefaultRequestTimeLimit);
 }
 
 }  // namespace tarvik

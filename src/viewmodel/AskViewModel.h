@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "tarvik/form/Attachment.h"
-#include "tarvik/form/DropdownItem.h"
-#include "tarvik/form/Form.h"
-#include "tarvik/form/Property.h"
 #include "network/NetworkManagerErrorType.h"
 #include "tarvik/Context.h"
 #include "tarvik/Enums.h"
 #include "tarvik/FormSettings.h"
 #include "tarvik/Persona.h"
+#include "tarvik/form/Attachment.h"
+#include "tarvik/form/DropdownItem.h"
+#include "tarvik/form/Form.h"
+#include "tarvik/form/Property.h"
 #include "viewmodel/FormTableViewSection.h"
 
 namespace tarvik::viewmodel {
@@ -72,7 +72,8 @@ class AskViewModel {
   [[nodiscard]] std::optional<std::size_t> getIndexOf(const Persona& userType) const;
   // `forms` becomes the selected persona's forms (empty with none selected).
   void updateForms();
-  // Selects the first form with the same id, or none; ignored while no persona is selected.
+  // Selects the first form equal to the given one (its selection flag aside), or none; ignored while no
+  // persona is selected.
   void didSelectForm(const std::optional<form::Form>& selectedForm);
   void didSelectUserType(const Persona& userType);
 

@@ -4,9 +4,10 @@
 
 #include <set>
 
-#include "tarvik/platform/Bundle.h"
+#include "network/TicketBody.h"
 #include "sdk/Localisation.h"
 #include "tarvik/TarvikSettings.h"
+#include "tarvik/platform/Bundle.h"
 
 namespace tarvik {
 namespace {
@@ -16,28 +17,43 @@ TEST(ConstantsTest, TextsKeepEveryBlankAndBreak) {
   EXPECT_EQ(Constants::doubleHyphen, "--");
   EXPECT_EQ(Constants::backToSolutions(), "Back to solutions ");
   EXPECT_EQ(Constants::phoneDesc(), "Speak with a support agent Mon - Fri,\n 24 Hours. ");
-  EXPECT_EQ(Constants::foundAnswerText(),
-            "We\u2019re happy you found the answer.\nWe will not be submitting a support\nticket at this time.");
+  EXPECT_EQ(
+      Constants::foundAnswerText(),
+      "We\u2019re happy you found the answer.\nWe will not be submitting a support\nticket at this time.");
   EXPECT_NE(Constants::textViewPlaceHolderText().find("you're"), std::string::npos);
 }
 
 TEST(ConstantsTest, ThirtyDistinctEventNames) {
-  const std::set<std::string> names{
-      Constants::eventDeflection,           Constants::eventSourceLinkClicked,
-      Constants::eventQueryBlacklisted,     Constants::eventPreformShown,
-      Constants::eventSupportOptionsViewed, Constants::eventTicketFormSubmission,
-      Constants::eventTicketCreated,        Constants::eventTicketCreationFailed,
-      Constants::eventFallbackAttempted,    Constants::eventNextBtnClicked,
-      Constants::eventQuestionFormSubmission, Constants::eventRecaptchaLoaded,
-      Constants::eventQuestionFormShown,    Constants::eventSupportOptionSelected,
-      Constants::eventTicketFormShown,      Constants::eventCloseSupportFlow,
-      Constants::eventAcknowledgeDeflection, Constants::eventFallbackSucceeded,
-      Constants::eventFallbackFailed,       Constants::eventInterceptShown,
-      Constants::eventSolutionsViewed,      Constants::eventSupportRequested,
-      Constants::eventScrollSolutions,      Constants::eventExpandSuggestion,
-      Constants::eventCloseSuggestion,      Constants::eventViewSource,
-      Constants::eventQuestionFormFirstInput, Constants::eventTicketFormFirstInput,
-      Constants::eventTicketSubmission,     Constants::eventSupportFlowLaunched};
+  const std::set<std::string> names{Constants::eventDeflection,
+                                    Constants::eventSourceLinkClicked,
+                                    Constants::eventQueryBlacklisted,
+                                    Constants::eventPreformShown,
+                                    Constants::eventSupportOptionsViewed,
+                                    Constants::eventTicketFormSubmission,
+                                    Constants::eventTicketCreated,
+                                    Constants::eventTicketCreationFailed,
+                                    Constants::eventFallbackAttempted,
+                                    Constants::eventNextBtnClicked,
+                                    Constants::eventQuestionFormSubmission,
+                                    Constants::eventRecaptchaLoaded,
+                                    Constants::eventQuestionFormShown,
+                                    Constants::eventSupportOptionSelected,
+                                    Constants::eventTicketFormShown,
+                                    Constants::eventCloseSupportFlow,
+                                    Constants::eventAcknowledgeDeflection,
+                                    Constants::eventFallbackSucceeded,
+                                    Constants::eventFallbackFailed,
+                                    Constants::eventInterceptShown,
+                                    Constants::eventSolutionsViewed,
+                                    Constants::eventSupportRequested,
+                                    Constants::eventScrollSolutions,
+                                    Constants::eventExpandSuggestion,
+                                    Constants::eventCloseSuggestion,
+                                    Constants::eventViewSource,
+                                    Constants::eventQuestionFormFirstInput,
+                                    Constants::eventTicketFormFirstInput,
+                                    Constants::eventTicketSubmission,
+                                    Constants::eventSupportFlowLaunched};
   EXPECT_EQ(names.size(), 30u);
   for (const auto& name : names) {
     EXPECT_EQ(name.find_first_not_of("abcdefghijklmnopqrstuvwxyz_"), std::string::npos) << name;
@@ -55,7 +71,8 @@ TEST(ConstantsTest, SolutionPageWrapper) {
   const std::string page = Constants::htmlHeader + "abc" + Constants::htmlFooter;
   EXPECT_TRUE(page.starts_with("<html><head><meta name=\"viewport\""));
   EXPECT_TRUE(page.ends_with("<body>abc</body></html>"));
-  EXPECT_NE(Constants::webViewHeightJS.find("messageHandlers.sizeNotification.postMessage"), std::string::npos);
+  EXPECT_NE(Constants::webViewHeightJS.find("messageHandlers.sizeNotification.postMessage"),
+            std::string::npos);
 }
 
 TEST(ConstantsTest, ResourceBundleSitsInThePrivateFrameworksFolder) {
@@ -66,13 +83,18 @@ TEST(ConstantsTest, ResourceBundleSitsInThePrivateFrameworksFolder) {
   EXPECT_FALSE(bundle->pathForResource("../StyleSheet", "css")) << "names never leave the bundle";
 }
 
+// "tags" names a wire field and a key of the host's context: a host translating the word changes neither.
 TEST(ConstantsTest, TagsKeyIsNeverTranslated) {
   auto& main = platform::Bundle::main();
   main.setLocalizedStrings({{"tags", "Schlagworte"}, {"Solutions", "Lösungen"}});
   EXPECT_EQ(localised("Solutions"), "Lösungen");
   EXPECT_EQ(localised("Unknown"), "Unknown");
-  EXPECT_EQ(Constants::tags, "tags");
+  const auto body = network::makeTicketBody({}, {}, Context{{"tags", {"vip"}}, {"Schlagworte", {"x"}}}, {},
+                                            std::nullopt, EnvironmentMode::Production);
   main.setLocalizedStrings({});
+  ASSERT_TRUE(body.contains("tags")) << body.dump();
+  EXPECT_EQ(body.at("tags"), network::Json::parse(R"(["vip"])"));
+  EXPECT_FALSE(body.contains("Schlagworte"));
 }
 
 TEST(ConstantsTest, CaptchaSettingsDefaultToTheBuiltInValuesAndCanBeReplaced) {

@@ -8,7 +8,8 @@ namespace tarvik::support {
 // at it and the connectivity check answers "online". Both are restored when the scope ends.
 class ServiceScope {
  public:
-  ServiceScope();
+  explicit ServiceScope(bool reuseConnections = false,
+                        LoopbackService::Transport transport = LoopbackService::Transport::Plain);
   ~ServiceScope();
   ServiceScope(const ServiceScope&) = delete;
   ServiceScope& operator=(const ServiceScope&) = delete;
