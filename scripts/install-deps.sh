@@ -1,6 +1,6 @@
-#!/ usr / bin / env bash
-#Installs everything the library, its tests, benchmarks and example need(Debian 12, as root or via sudo).
-#Safe to run again : apt skips what is already there.
+#!/usr/bin/env bash
+# Installs everything the library, its tests, benchmarks and example need (Debian 12, as root or via sudo).
+# Safe to run again: apt skips what is already there.
 set -euo pipefail
 
 packages=(
@@ -10,11 +10,13 @@ packages=(
 )
 
 missing=()
-for p in "${packages[@]}";
-do
-dpkg - query - W - f = '${Status}' "$p" 2 > / dev / null | grep - q "install ok installed" || missing +=
-    ("$p")done[$ { #missing[@] } - eq 0]&& exit 0
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
 
-    sudo_cmd = ()["$(id -u)" - ne 0]&& sudo_cmd = (sudo) export DEBIAN_FRONTEND =
-        noninteractive "${sudo_cmd[@]}" apt - get update - qq "${sudo_cmd[@]}" apt - get install - y -
-        qq-- no - install - recommends "${missing[@]}"
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
