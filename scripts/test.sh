@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the library with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test, then builds
-# everything (tests, example, benchmarks) in Release; warnings are errors in both.
+# Builds the library with AddressSanitizer and UndefinedBehaviorSanitizer, and everything (tests, example,
+# benchmarks) in Release, warnings as errors in both; then runs every test of the sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -9,10 +9,10 @@ release=${TARVIK_RELEASE_BUILD_DIR:-build/release}
 jobs=$(nproc)
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTARVIK_SANITIZE=ON -DTARVIK_BUILD_EXAMPLES=ON \
   -DTARVIK_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake -S . -B "$release" -DCMAKE_BUILD_TYPE=Release -DTARVIK_BUILD_EXAMPLES=ON -DTARVIK_BUILD_BENCH=ON \
+  -DTARVIK_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build" -j "$jobs"
+cmake --build "$release" -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
-cmake -S . -B "$release" -DCMAKE_BUILD_TYPE=Release -DTARVIK_BUILD_EXAMPLES=ON -DTARVIK_BUILD_BENCH=ON \
-  -DTARVIK_WARNINGS_AS_ERRORS=ON >/dev/null
-cmake --build "$release" -j "$jobs"
