@@ -129,9 +129,9 @@ void BM_TicketBodyBuild(benchmark::State& state) {
   for (auto _ : state) {
     network::Json body = network::makeTicketBody(fields, {"subject"}, Context::object(), attachments(),
                                                  std::nullopt, EnvironmentMode::Production);
-    const network::TarvikAPIService service(
+    network::TarvikAPIService service(
         network::TarvikAPIService::CreateTicket{{{"X-Api-Key", "bench-key"}}, "conn-1", std::move(body)});
-    const auto task = network::NetworkClient::request(service.resource());
+    const auto task = network::NetworkClient::request(std::move(service).resource());
     benchmark::DoNotOptimize(task->request()->body->size());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kAttachmentBytes));

@@ -34,6 +34,8 @@ struct APIResource {
   // On a key clash the argument wins; nothing is ever removed.
   void addParam(const std::string& key, Json value);
   void addParams(const Json& params);
+  // The same, moving the values over (a ticket's body can be megabytes).
+  void addParams(Json&& params);
   void addImageParams(const Files& files);
   void addVideoParams(const Files& files);
   void addHeader(const std::string& key, std::string value);

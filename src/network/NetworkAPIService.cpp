@@ -2,8 +2,8 @@
 
 #include "network/NetworkReachabilityStatus.h"
 #include "network/NetworkTask.h"
-#include "tarvik/platform/MainQueue.h"
 #include "sdk/Constants.h"
+#include "tarvik/platform/MainQueue.h"
 
 namespace tarvik::network {
 
@@ -20,22 +20,46 @@ NetworkManagerErrorType offlineError() {
 
 void NetworkAPIService::prepareResource(APIResource&) const {}
 
-APIResource NetworkAPIService::resource() const {
+void NetworkAPIService::handOverResource(APIResource& resource) {
+  prepareResource(resource);
+}
+
+APIResource NetworkAPIService::blankResource() const {
   APIResource resource;
   resource.method = method();
   resource.url = std::make_shared<URLRepository>(endPoint());
+  return resource;
+}
+
+APIResource NetworkAPIService::resource() const& {
+  APIResource resource = blankResource();
   prepareResource(resource);
   return resource;
 }
 
-void NetworkAPIService::request(ServiceCompletion completion) const {
+APIResource NetworkAPIService::resource() && {
+  APIResource resource = blankResource();
+  handOverResource(resource);
+  return resource;
+}
+
+void NetworkAPIService::request(ServiceCompletion completion) const& {
+  send([this] { return resource(); }, std::move(completion));
+}
+
+void NetworkAPIService::request(ServiceCompletion completion) && {
+  send([this] { return std::move(*this).resource(); }, std::move(completion));
+}
+
+template <class MakeResource>
+void NetworkAPIService::send(MakeResource&& makeResource, ServiceCompletion completion) {
   if (!completion) return;
   auto& main = platform::MainQueue::main();
   if (!NetworkReachabilityStatus::checkIfInternetExists()) {
     main.async([completion = std::move(completion)] { completion(Result<Json>::Failure(offlineError())); });
     return;
   }
-  NetworkClient::request(resource())
+  NetworkClient::request(makeResource())
       ->completion([completion = std::move(completion), &main](const std::shared_ptr<NetworkTask>&,
                                                                Result<Json> outcome) {
         main.async([completion, outcome = std::move(outcome)] { completion(outcome); });

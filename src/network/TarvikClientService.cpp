@@ -27,13 +27,13 @@ TarvikClientService::TarvikClientService(std::string apiKey, std::int64_t organi
 }
 
 template <class Value>
-void TarvikClientService::run(const TarvikAPIService& service,
-                              std::function<Result<Value>(const Json&)> parse,
+void TarvikClientService::run(TarvikAPIService service, std::function<Result<Value>(const Json&)> parse,
                               Completion<Value> completion) const {
-  service.request([parse = std::move(parse), completion = std::move(completion)](Result<Json> outcome) {
-    deliver(completion,
-            outcome.isSuccess() ? parse(outcome.value()) : Result<Value>::Failure(outcome.error()));
-  });
+  std::move(service).request(
+      [parse = std::move(parse), completion = std::move(completion)](Result<Json> outcome) {
+        deliver(completion,
+                outcome.isSuccess() ? parse(outcome.value()) : Result<Value>::Failure(outcome.error()));
+      });
 }
 
 void TarvikClientService::getFAQs(const std::string& searchString,

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "tarvik/form/Attachment.h"
-#include "tarvik/form/Property.h"
 #include "form/TicketFormConfiguration.h"
 #include "network/APIResource.h"
 #include "network/FAQ.h"
@@ -15,6 +13,8 @@
 #include "network/TarvikAPIService.h"
 #include "tarvik/Context.h"
 #include "tarvik/Enums.h"
+#include "tarvik/form/Attachment.h"
+#include "tarvik/form/Property.h"
 
 namespace tarvik::network {
 
@@ -55,7 +55,7 @@ class TarvikClientService {
 
  private:
   template <class Value>
-  void run(const TarvikAPIService& service, std::function<Result<Value>(const Json&)> parse,
+  void run(TarvikAPIService service, std::function<Result<Value>(const Json&)> parse,
            Completion<Value> completion) const;
 
   std::string apiKey_;

@@ -279,5 +279,23 @@ TEST_F(ClientService, AnEventIsAGetOfPixelsTrackWithExactlyTheGivenQuery) {
   EXPECT_EQ(request.query, (std::multimap<std::string, std::string>(query.begin(), query.end())));
 }
 
+// A call made once hands its body over instead of copying it; the request is the same either way.
+TEST(ServiceDescription, ACallMadeOnceDescribesTheSameRequestAsOneKept) {
+  const TarvikAPIService::Headers headers{{"X-Api-Key", "k"}};
+  const Json body = {{"properties", {{"subject", "Hi"}}}, {"attachments", {{{"content_base64", "QUJD"}}}}};
+  for (const TarvikAPIService::Kind& kind :
+       {TarvikAPIService::Kind(TarvikAPIService::CreateTicket{headers, "c-1", body}),
+        TarvikAPIService::Kind(TarvikAPIService::SearchFAQ{headers, body}),
+        TarvikAPIService::Kind(TarvikAPIService::SendEvent{headers, {{"event", "e"}}})}) {
+    const TarvikAPIService kept(kind);
+    const APIResource copied = kept.resource();
+    const APIResource handedOver = TarvikAPIService(kind).resource();
+    EXPECT_EQ(handedOver.params, copied.params);
+    EXPECT_EQ(handedOver.headers, copied.headers);
+    EXPECT_EQ(handedOver.url->url(), copied.url->url());
+    EXPECT_EQ(kept.resource().params, copied.params) << "a kept description still has its body";
+  }
+}
+
 }  // namespace
 }  // namespace tarvik::network
