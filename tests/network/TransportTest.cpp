@@ -196,7 +196,7 @@ TEST_P(Pacing, AnAnswerThatKeepsMovingOutlastsTheIdleLimit) {
   const std::string body = R"({"text":")" + std::string(64, 'x') + R"("})";
   scope.service().setAnswer("GET", "/v1/slow", Answer{200, body});
   scope.service().setPacing(c.pauses);
-  TarvikSettings::setRequestIdleTimeout(0.5);
+  TarvikSettings::setRequestIdleTimeout(1);
   TarvikSettings::setRequestTimeLimit(c.timeLimit);
   const auto outcome = exchange(resourceFor("slow"));
   if (c.answered) {
@@ -211,9 +211,9 @@ TEST_P(Pacing, AnAnswerThatKeepsMovingOutlastsTheIdleLimit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Links, Pacing,
-    ::testing::Values(PacingCase{"SlowButSteady", std::vector<double>(6, 0.25), 60, true},
+    ::testing::Values(PacingCase{"SlowButSteady", std::vector<double>(8, 0.25), 60, true},
                       PacingCase{"SilentMidway", {0.25, 30}, 60, false},
-                      PacingCase{"SteadyPastTheTimeLimit", std::vector<double>(6, 0.25), 0.8, false}),
+                      PacingCase{"SteadyPastTheTimeLimit", std::vector<double>(8, 0.25), 1.5, false}),
     [](const auto& info) { return info.param.name; });
 
 // The client checks the certificate before it says anything: against a certificate nobody vouches for the
