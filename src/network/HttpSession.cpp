@@ -73,9 +73,9 @@ struct Transfer {
   HttpResponse response;
   curl_slist* headerList = nullptr;
   CURL* easy = nullptr;
-  // The idle clock runs from the moment the exchange holds a connection: one waiting for a free connection
-  // to its host is not idle.
-  bool connected = false;
+  // The idle clock runs from the moment the request starts going out: an exchange still connecting (under
+  // the connect timeout) or waiting for a free connection to its host is not idle.
+  bool started = false;
   Clock::time_point lastMoved;
   curl_off_t uploaded = 0;
   curl_off_t downloaded = 0;
@@ -99,13 +99,13 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
 int onProgress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded) {
   auto& transfer = *static_cast<Transfer*>(user);
   const auto now = Clock::now();
-  if (!transfer.connected) {
+  if (!transfer.started) {
     curl_off_t untilRequest = 0;
     if (curl_easy_getinfo(transfer.easy, CURLINFO_PRETRANSFER_TIME_T, &untilRequest) != CURLE_OK ||
         untilRequest <= 0) {
-      return 0;  // still connecting (under the connect timeout) or waiting for a free connection
+      return 0;
     }
-    transfer.connected = true;
+    transfer.started = true;
     transfer.lastMoved = now;
   }
   if (downloaded != transfer.downloaded || uploaded != transfer.uploaded) {
