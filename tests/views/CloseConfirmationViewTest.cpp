@@ -113,6 +113,10 @@ TEST_F(CloseConfirmationViewTest, ShowsThePanelOfItsStepAndTheAddressToCheck) {
   EXPECT_EQ(link->string, "Back to solutions ");
   EXPECT_EQ(link->attributes.underlineStyle, platform::UnderlineStyle::single);
   EXPECT_EQ(link->attributes.foregroundColor, Constants::themeColor);
+  for (const auto& icon : {overlay->solutionImageView->image, overlay->messageImageView->image}) {
+    ASSERT_TRUE(icon);
+    EXPECT_TRUE(icon->isTemplate) << icon->name << " is drawn in the theme colour";
+  }
 }
 
 TEST_F(CloseConfirmationViewTest, TheCountdownKeepsADroppedOverlayUntilItEnds) {

@@ -129,6 +129,9 @@ class ReviewScreen : public ::testing::Test {
 
 TEST_F(ReviewScreen, OpensTheFirstSolutionAtFiftyPointsUntilItsPageReportsThenAtThatHeight) {
   auto screen = show(search());
+  EXPECT_EQ(screen->solutionsHelpedLabel->text(), "Do these solutions help?");
+  ASSERT_TRUE(screen->solvedBtn->image());
+  EXPECT_TRUE(screen->solvedBtn->image()->isTemplate);
   auto first = row(*screen, {0, 0});
   ASSERT_TRUE(first);
   EXPECT_EQ(first->webViewHeight(), ReviewViewController::kUnmeasuredRowHeight);
