@@ -1,7 +1,10 @@
 #include "views/LibraryResources.h"
 
+#include "views/confirmation/ConfirmationRegistration.h"
+#include "views/contact/ContactRegistration.h"
 #include "views/dropdown/DropdownRegistration.h"
 #include "views/flow/FlowRegistration.h"
+#include "views/review/ReviewRegistration.h"
 
 namespace tarvik::views {
 
@@ -10,6 +13,9 @@ namespace tarvik::views {
 void registerLibraryResources() {
   registerDropdownViews();
   registerFlowViews();
+  registerReviewViews();
+  registerContactViews();
+  registerConfirmationViews();
 }
 
 }  // namespace tarvik::views
