@@ -1,0 +1,19 @@
+#include "views/cells/CellsRegistration.h"
+
+#include "sdk/ObjectExtensions.h"
+#include "tarvik/platform/Storyboard.h"
+#include "views/cells/HelpDescriptionCell.h"
+#include "views/cells/QuestionTextViewCell.h"
+#include "views/cells/SwitchTableViewCell.h"
+#include "views/cells/TextFieldCell.h"
+
+namespace tarvik::views {
+
+void registerCellViews() {
+  platform::Nib::registerNib(className<HelpDescriptionCell>(), HelpDescriptionCell::instantiateFromNib);
+  platform::Nib::registerNib(className<QuestionTextViewCell>(), QuestionTextViewCell::instantiateFromNib);
+  platform::Nib::registerNib(className<TextFieldCell>(), TextFieldCell::instantiateFromNib);
+  platform::Nib::registerNib(className<SwitchTableViewCell>(), SwitchTableViewCell::instantiateFromNib);
+}
+
+}  // namespace tarvik::views
