@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽",
                     "1 more character required", "cross", false},
         CounterCase{"FamilyEmojiJoined",
-                    "👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩"
+                    "👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍"
+                    "👩"
                     "‍👧",
                     "(Characters: 10)", "tick", false},
         CounterCase{"CombiningMarksCountOnce",
