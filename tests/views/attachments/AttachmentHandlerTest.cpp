@@ -238,13 +238,11 @@ TEST_F(AttachmentHandlerTest, APermissionAnswerAfterTheScreenIsGoneDoesNothing) 
   openSheet();
   choose("Photo Library");  // the person is being asked
   ASSERT_EQ(platform::PhotoLibrary::shared().pendingRequestCount(), 1u);
-  auto other = std::make_shared<platform::ViewController>();
   std::weak_ptr<platform::ViewController> gone = screen;
   screen.reset();
+  EXPECT_TRUE(gone.expired());  // the pending request does not keep the screen alive
   platform::PhotoLibrary::shared().answerPendingRequests(PhotoAuthorizationStatus::authorized);
-  drivers::runUntilIdle();
-  EXPECT_TRUE(gone.expired());
-  EXPECT_EQ(other->presentedViewController(), nullptr);
+  EXPECT_EQ(drivers::runUntilIdle(), 1u);  // the answer reaches the main queue and finds no one
 }
 
 TEST_F(AttachmentHandlerTest, TheLatestOpenTakesTheResults) {
