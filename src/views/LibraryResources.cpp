@@ -1,5 +1,6 @@
 #include "views/LibraryResources.h"
 
+#include "views/cells/CellsRegistration.h"
 #include "views/confirmation/ConfirmationRegistration.h"
 #include "views/contact/ContactRegistration.h"
 #include "views/dropdown/DropdownRegistration.h"
@@ -12,6 +13,7 @@ namespace tarvik::views {
 // so calling this again (after a test cleared the registry) brings every scene back.
 void registerLibraryResources() {
   registerDropdownViews();
+  registerCellViews();
   registerFlowViews();
   registerReviewViews();
   registerContactViews();
