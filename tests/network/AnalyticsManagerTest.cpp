@@ -15,9 +15,6 @@ namespace {
 
 class Analytics : public ::testing::Test {
  protected:
-  void SetUp() override { AnalyticsManager::resetQueryId(); }
-  void TearDown() override { AnalyticsManager::resetQueryId(); }
-
   // Sends one event and returns the request as the service decoded it.
   support::RecordedRequest send(const std::string& name, const Json& extra = Json::object()) {
     const std::size_t before = scope.service().requestCount();

@@ -68,11 +68,19 @@ TEST(ConstantsTest, Colours) {
 }
 
 TEST(ConstantsTest, SolutionPageWrapper) {
-  const std::string page = Constants::htmlHeader + "abc" + Constants::htmlFooter;
-  EXPECT_TRUE(page.starts_with("<html><head><meta name=\"viewport\""));
+  const std::string page = Constants::htmlHeader("n0nce", "7") + "abc" + Constants::htmlFooter;
+  EXPECT_TRUE(page.starts_with("<!DOCTYPE html><html><head><meta name=\"viewport\""));
   EXPECT_TRUE(page.ends_with("<body>abc</body></html>"));
   EXPECT_NE(Constants::webViewHeightJS.find("messageHandlers.sizeNotification.postMessage"),
             std::string::npos);
+}
+
+TEST(ConstantsTest, ThePageHeaderCarriesOnlyTokenCharactersOfItsNonceAndLoadIdentity) {
+  const std::string header = Constants::htmlHeader("n0\"nce' x", "7\"><script>");
+  EXPECT_NE(header.find("script-src 'nonce-n0ncex'"), std::string::npos);
+  EXPECT_NE(header.find("<meta name=\"tarvik-load\" content=\"7script\">"), std::string::npos);
+  EXPECT_EQ(header.find("<script>"), std::string::npos);
+  EXPECT_NE(header.find("default-src 'none'"), std::string::npos);
 }
 
 TEST(ConstantsTest, ResourceBundleSitsInThePrivateFrameworksFolder) {

@@ -114,13 +114,7 @@ struct OrientationCase {
   bool portrait;
 };
 
-class OrientationTest : public ::testing::TestWithParam<OrientationCase> {
- protected:
-  void TearDown() override {
-    platform::Device::current().orientation = platform::DeviceOrientation::portrait;
-    platform::Screen::main().bounds = platform::Rect(0, 0, 375, 812);
-  }
-};
+class OrientationTest : public ::testing::TestWithParam<OrientationCase> {};
 
 TEST_P(OrientationTest, FlatDevicesDecideByShape) {
   const auto& c = GetParam();

@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "tarvik/platform/Storyboard.h"
 #include "sdk/Constants.h"
 #include "sdk/ObjectExtensions.h"
 #include "tarvik/drivers/Drivers.h"
-#include "views/LibraryResources.h"
+#include "tarvik/platform/Storyboard.h"
 
 namespace tarvik::views {
 namespace {
@@ -28,7 +27,6 @@ struct RecordingOpener : DropDownCellDelegate {
 };
 
 std::shared_ptr<DropDownCell> loadRow() {
-  registerLibraryResources();
   return platform::Nib::load<DropDownCell>(className<DropDownCell>());
 }
 

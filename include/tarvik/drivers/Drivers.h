@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,7 +52,12 @@ bool endEditing(platform::TextView& view);
 bool pressReturn(platform::TextField& field);
 // An input method's composition: provisional text that stays marked until committed.
 bool compose(platform::TextField& field, const std::string& markedText);
+bool compose(platform::TextView& view, const std::string& markedText);
 void commitComposition(platform::TextField& field);
+void commitComposition(platform::TextView& view);
+// A tap inside the text that puts the caret at that byte offset (focusing the input first).
+bool placeCaret(platform::TextField& field, std::size_t position);
+bool placeCaret(platform::TextView& view, std::size_t position);
 
 // A tap on the row: the table selects it and tells its delegate. The table is laid out first.
 bool selectRow(platform::TableView& table, platform::IndexPath indexPath);
@@ -74,10 +80,16 @@ bool tapAlertAction(platform::ViewController& from, const std::string& title);
 void showKeyboard(double height, bool withFrames = true);
 void hideKeyboard();
 
-// The page in a web view posts `body` to the handler `name`; false when no handler takes it.
+// The page in a web view posts `body` to the handler `name`; false when no handler takes it. With
+// `fromLoad`, the message comes late from the page of that earlier load.
 bool deliverScriptMessage(platform::WebView& webView, const std::string& name, const nlohmann::json& body);
-// A link of the page is activated, in its own frame or asking for a new window.
+bool deliverScriptMessage(platform::WebView& webView, const std::string& name, const nlohmann::json& body,
+                          std::uint64_t fromLoad);
+// A person activates a link of the page, in its own frame or asking for a new window.
 platform::PolicyDecision activateLink(platform::WebView& webView, const std::string& url,
+                                      bool opensNewWindow);
+// The page navigates by itself (a refresh or a script), in its own frame or to a new window.
+platform::PolicyDecision navigatePage(platform::WebView& webView, const std::string& url,
                                       bool opensNewWindow);
 
 // Pickers handing back what the person chose: a photo (read from a file, or made from bytes) with its
