@@ -5,6 +5,16 @@
 #include <nlohmann/json.hpp>
 
 namespace tarvik::support {
+namespace {
+
+// Built by appending: g++ 12 warns falsely (-Wrestrict) on a literal plus a number's text at -O2.
+std::string numbered(const char* prefix, int number) {
+  std::string text(prefix);
+  text += std::to_string(number);
+  return text;
+}
+
+}  // namespace
 
 std::string revealingConfiguration(int dropdowns, int options, int revealed) {
   auto order = nlohmann::json::array();
@@ -12,19 +22,17 @@ std::string revealingConfiguration(int dropdowns, int options, int revealed) {
   for (int field = 0; field < dropdowns; ++field) {
     auto oneOf = nlohmann::json::array();
     for (int option = 0; option < options; ++option) {
-      oneOf.push_back(
-          {{"const", "v" + std::to_string(option)}, {"title", "Choice " + std::to_string(option)}});
+      oneOf.push_back({{"const", numbered("v", option)}, {"title", numbered("Choice ", option)}});
     }
-    const std::string name = "f" + std::to_string(field);
+    const std::string name = numbered("f", field);
     order.push_back(name);
-    fields[name] = {{"title", "Field " + std::to_string(field)}, {"oneOf", std::move(oneOf)}};
+    fields[name] = {{"title", numbered("Field ", field)}, {"oneOf", std::move(oneOf)}};
   }
   auto select = nlohmann::json::array();
-  for (int field = 0; field < revealed; ++field) select.push_back("f" + std::to_string(field));
+  for (int field = 0; field < revealed; ++field) select.push_back(numbered("f", field));
   auto rules = nlohmann::json::array();
   for (int option = 0; option < options; ++option) {
-    rules.push_back(
-        {{"formId", 1}, {"field", "f0"}, {"value", "v" + std::to_string(option)}, {"select", select}});
+    rules.push_back({{"formId", 1}, {"field", "f0"}, {"value", numbered("v", option)}, {"select", select}});
   }
   const nlohmann::json configuration{{"conditionalFieldRules", std::move(rules)},
                                      {"forms",
