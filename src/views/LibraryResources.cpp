@@ -2,8 +2,11 @@
 
 #include <mutex>
 
+#include "views/confirmation/ConfirmationRegistration.h"
+#include "views/contact/ContactRegistration.h"
 #include "views/dropdown/DropdownRegistration.h"
 #include "views/flow/FlowRegistration.h"
+#include "views/review/ReviewRegistration.h"
 
 namespace tarvik::views {
 
@@ -13,6 +16,9 @@ void registerLibraryResources() {
   std::call_once(once, [] {
     registerDropdownViews();
     registerFlowViews();
+    registerReviewViews();
+    registerContactViews();
+    registerConfirmationViews();
   });
 }
 
