@@ -20,7 +20,8 @@ namespace tarvik::network {
 
 // The library's client of the support service for one persona. Every call completes exactly once, on the
 // main queue, after the call has returned, with its own completion: calls may overlap on one client.
-// Main thread only.
+// Whatever the service answers, the completion gets one result or one error: an answer too large, nested
+// too deep or holding a number out of range fails with the parse error. Main thread only.
 class TarvikClientService {
  public:
   using Headers = APIResource::Headers;
