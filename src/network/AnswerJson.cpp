@@ -1,7 +1,10 @@
 #include "network/AnswerJson.h"
 
+#include <functional>
 #include <new>
 #include <string>
+#include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace tarvik::network {
@@ -31,7 +34,15 @@ class BoundedBuilder {
   bool start_object(std::size_t) { return open(JsonType::value_t::object); }
   bool start_array(std::size_t) { return open(JsonType::value_t::array); }
   bool key(string_t& name) {
-    member_ = &(*open_.back())[std::move(name)];
+    JsonType& object = *open_.back();
+    if constexpr (kFindsByWalking) {
+      auto& members = object.template get_ref<typename JsonType::object_t&>();
+      if (members.size() >= kIndexedFrom) {
+        member_ = &indexedMember(members, indexes_.back(), std::move(name));
+        return true;
+      }
+    }
+    member_ = &object[std::move(name)];  // a name read before: the later value wins
     return true;
   }
   bool end_object() { return close(); }
@@ -73,17 +84,44 @@ class BoundedBuilder {
       return false;
     }
     open_.push_back(place(JsonType(kind)));
+    if constexpr (kFindsByWalking) indexes_.emplace_back();
     return true;
   }
 
   bool close() {
     open_.pop_back();
+    if constexpr (kFindsByWalking) indexes_.pop_back();
     return true;
   }
 
+  // An ordered object finds a name by walking its members: an answer of a million members would take hours.
+  // From a few members on, names are found through an index of their hashes instead.
+  static constexpr bool kFindsByWalking = std::is_same_v<JsonType, nlohmann::ordered_json>;
+  static constexpr std::size_t kIndexedFrom = 16;
+  using HashIndex = std::unordered_multimap<std::size_t, std::size_t>;  // hash of a name, member position
+
+  template <class Members>
+  JsonType& indexedMember(Members& object, HashIndex& index, string_t name) {
+    // The members as the list they are (the object's own [] takes names).
+    auto& members = static_cast<typename Members::Container&>(object);
+    const std::hash<string_t> hash;
+    if (index.empty()) {
+      for (std::size_t at = 0; at < members.size(); ++at) index.emplace(hash(members[at].first), at);
+    }
+    const auto nameHash = hash(name);
+    const auto [first, last] = index.equal_range(nameHash);
+    for (auto it = first; it != last; ++it) {
+      if (members[it->second].first == name) return members[it->second].second;
+    }
+    index.emplace(nameHash, members.size());
+    members.emplace_back(std::move(name), nullptr);
+    return members.back().second;
+  }
+
   JsonType& root_;
-  std::vector<JsonType*> open_;  // the arrays and objects not yet closed, outermost first
-  JsonType* member_ = nullptr;   // the object member whose value comes next
+  std::vector<JsonType*> open_;     // the arrays and objects not yet closed, outermost first
+  JsonType* member_ = nullptr;      // the object member whose value comes next
+  std::vector<HashIndex> indexes_;  // beside `open_`, for ordered objects only
   std::int64_t error_ = 0;
 };
 
