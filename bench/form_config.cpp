@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "form/TicketFormConfiguration.h"
+#include "network/AnswerJson.h"
 #include "network/TicketConfigResponse.h"
 #include "support/LargeConfigurations.h"
 
@@ -48,6 +49,16 @@ void BM_ReadConfiguration(benchmark::State& state) {
   perOption(state);
 }
 
+// The parse the service client makes: nesting bounded, nothing thrown.
+void BM_BoundedParse(benchmark::State& state) {
+  const auto text = configurationText(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    auto document = tarvik::network::readAnswerJson<nlohmann::json>(text);
+    benchmark::DoNotOptimize(document);
+  }
+  perOption(state);
+}
+
 // Bytes in, forms out, as the service client takes an answer on the transport's worker: classified, parsed
 // once with bounded nesting, read into forms. Only the move of the result to the main queue is left out.
 void BM_ServiceClientPath(benchmark::State& state) {
@@ -63,6 +74,7 @@ void BM_ServiceClientPath(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ParseOnly)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoundedParse)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadConfiguration)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ServiceClientPath)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

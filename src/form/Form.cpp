@@ -72,7 +72,13 @@ Form Form::fromFormJson(const nlohmann::json& formJson,
 
   // Every option that reveals a field refers to one shared record of it, and every option that triggers
   // the same rule to one list: a form costs memory once per field, not once per option.
-  const SharedPropertyList revealable(form.properties);
+  std::unordered_set<std::string_view> selected;
+  for (const auto& rule : form.conditionalFieldRules) selected.insert(rule.select.begin(), rule.select.end());
+  std::vector<Property> revealed;
+  for (const auto& field : form.properties) {
+    if (selected.contains(*field.name)) revealed.push_back(field);
+  }
+  const SharedPropertyList revealable(std::move(revealed));
   const RuleIndex rules(conditionalFieldRules);
   std::unordered_map<std::size_t, const DropdownItem*> firstOptionOfRule;
   for (auto& field : form.requiredProperties) {
