@@ -34,4 +34,9 @@ std::size_t NotificationCenter::observerCount(KeyboardEvent event) const {
   return count;
 }
 
+void NotificationCenter::removeAllObservers() {
+  // Ids keep counting up, so that a subscription from before never ends an observer added after.
+  observers_.clear();
+}
+
 }  // namespace tarvik::platform

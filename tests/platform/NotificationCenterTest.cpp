@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "tarvik/platform/NotificationCenter.h"
 #include "tarvik/drivers/Drivers.h"
+#include "tarvik/platform/NotificationCenter.h"
 
 namespace tarvik::platform {
 namespace {
@@ -52,6 +52,19 @@ TEST(NotificationCenterTest, AnObserverEndedDuringAPostIsNotCalled) {
       KeyboardEvent::willHide, [&](const KeyboardNotification&) { ++laterCalls; });
   drivers::hideKeyboard();
   EXPECT_EQ(laterCalls, 0);
+}
+
+TEST(NotificationCenterTest, ASubscriptionFromBeforeTheCentreWasClearedEndsNoNewerObserver) {
+  auto& center = NotificationCenter::defaultCenter();
+  int calls = 0;
+  Subscription old = center.addKeyboardObserver(KeyboardEvent::willShow, [](const KeyboardNotification&) {});
+  center.removeAllObservers();
+  EXPECT_EQ(center.observerCount(KeyboardEvent::willShow), 0u);
+  Subscription fresh =
+      center.addKeyboardObserver(KeyboardEvent::willShow, [&](const KeyboardNotification&) { ++calls; });
+  old.reset();
+  drivers::showKeyboard(300);
+  EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "tarvik/drivers/Drivers.h"
 #include "tarvik/platform/Application.h"
 #include "tarvik/platform/TextView.h"
-#include "tarvik/drivers/Drivers.h"
 
 namespace tarvik::platform {
 namespace {
@@ -40,11 +40,7 @@ struct Recorder : TextViewDelegate {
 
 class TextViewTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Application::shared().reset();
-    view->delegate = recorder;
-  }
-  void TearDown() override { Application::shared().reset(); }
+  void SetUp() override { view->delegate = recorder; }
   std::shared_ptr<TextView> view = std::make_shared<TextView>(Rect(0, 0, 300, 100));
   std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
 };
@@ -77,6 +73,22 @@ TEST_F(TextViewTest, OnlyADragReportsScrolling) {
   ASSERT_TRUE(drivers::drag(*view, 10));
   EXPECT_EQ(recorder->calls, std::vector<std::string>{"didScroll"});
   EXPECT_EQ(view->contentOffset().y, 50);
+}
+
+TEST_F(TextViewTest, AcceptsACompositionAndCommitsItWhereTheCaretWas) {
+  ASSERT_TRUE(drivers::typeCharacters(*view, "ab"));
+  ASSERT_TRUE(drivers::placeCaret(*view, 1));
+  ASSERT_TRUE(drivers::compose(*view, "k"));
+  ASSERT_TRUE(drivers::compose(*view, "ka"));  // the input method replaces its own provisional text
+  EXPECT_EQ(view->text(), "akab");
+  EXPECT_EQ(view->buffer().markedRange(), (TextRange{1, 2}));
+  EXPECT_EQ(recorder->calls.back(), "didChange 'akab'");
+  view->setText(std::string("akab"));  // the same text written back from code changes nothing
+  EXPECT_EQ(view->buffer().markedRange(), (TextRange{1, 2}));
+  drivers::commitComposition(*view);
+  EXPECT_FALSE(view->buffer().markedRange());
+  ASSERT_TRUE(drivers::typeCharacters(*view, "!"));
+  EXPECT_EQ(view->text(), "aka!b");
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ class NotificationCenter {
   [[nodiscard]] Subscription addKeyboardObserver(KeyboardEvent event, KeyboardObserver observer);
   void post(const KeyboardNotification& notification);
   [[nodiscard]] std::size_t observerCount(KeyboardEvent event) const;
+  // Drops every observer; subscriptions still held end without effect.
+  void removeAllObservers();
 
  private:
   struct Entry {
