@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace tarvik {
@@ -13,6 +14,8 @@ class TarvikSettings {
   static constexpr const char* kDefaultCaptchaBaseURL = "https://www.tarvik.io";
   static constexpr double kDefaultRequestIdleTimeout = 60;
   static constexpr double kDefaultRequestTimeLimit = 30 * 60;
+  // 32 MiB: far above any real answer, far below what a phone can spare.
+  static constexpr std::size_t kDefaultMaxAnswerBytes = std::size_t{32} << 20;
 
   // The support service, scheme and host (and port) without a trailing slash.
   [[nodiscard]] static std::string serviceBaseURL();
@@ -28,6 +31,10 @@ class TarvikSettings {
   // Seconds an exchange may take at most, however steadily it moves (a large upload on a slow link).
   [[nodiscard]] static double requestTimeLimit();
   static void setRequestTimeLimit(double seconds);
+  // The largest answer body the library takes from the service; a longer one is dropped as it arrives and
+  // the call fails as an unreadable answer.
+  [[nodiscard]] static std::size_t maxAnswerBytes();
+  static void setMaxAnswerBytes(std::size_t bytes);
   // Back to the built-in values.
   static void reset();
 };

@@ -62,8 +62,34 @@ void NetworkAPIService::send(MakeResource&& makeResource, ServiceCompletion comp
   NetworkClient::request(makeResource())
       ->completion([completion = std::move(completion), &main](const std::shared_ptr<NetworkTask>&,
                                                                Result<Json> outcome) {
-        main.async([completion, outcome = std::move(outcome)] { completion(outcome); });
+        // Moved, never copied: an answer is handed on whole, once.
+        main.async([completion, outcome = std::move(outcome)]() mutable { completion(std::move(outcome)); });
       });
+}
+
+void NetworkAPIService::requestAnswer(std::function<void(HttpResponse)> onAnswer) const& {
+  sendForAnswer([this] { return resource(); }, std::move(onAnswer));
+}
+
+void NetworkAPIService::requestAnswer(std::function<void(HttpResponse)> onAnswer) && {
+  sendForAnswer([this] { return std::move(*this).resource(); }, std::move(onAnswer));
+}
+
+template <class MakeResource>
+void NetworkAPIService::sendForAnswer(MakeResource&& makeResource,
+                                      std::function<void(HttpResponse)> onAnswer) {
+  if (!onAnswer) return;
+  if (!NetworkReachabilityStatus::checkIfInternetExists()) {
+    HttpResponse offline;
+    offline.error = offlineError().as<NetworkManagerErrorType::ConnectionError>()->connectionError;
+    onAnswer(std::move(offline));
+    return;
+  }
+  NetworkClient::request(makeResource())
+      ->responseCompletion(
+          [onAnswer = std::move(onAnswer)](const std::shared_ptr<NetworkTask>&, HttpResponse response) {
+            onAnswer(std::move(response));
+          });
 }
 
 }  // namespace tarvik::network

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "network/APIResource.h"
+#include "network/HttpExchange.h"
 #include "network/Json.h"
 #include "network/NetworkClientMethod.h"
 #include "network/Result.h"
@@ -42,11 +43,18 @@ class NetworkAPIService {
   // completion always runs on the main queue, after this has returned. No completion: nothing happens.
   void request(ServiceCompletion completion) const&;
   void request(ServiceCompletion completion) &&;
+  // Runs the call for a caller that reads the answer itself: `onAnswer` gets the answer as it came, or a
+  // response that carries only the failure (offline: the offline error, at once, on this thread; else
+  // on the transport's worker). It must not touch main-thread state.
+  void requestAnswer(std::function<void(HttpResponse)> onAnswer) const&;
+  void requestAnswer(std::function<void(HttpResponse)> onAnswer) &&;
 
  private:
   [[nodiscard]] APIResource blankResource() const;
   template <class MakeResource>
   static void send(MakeResource&& makeResource, ServiceCompletion completion);
+  template <class MakeResource>
+  static void sendForAnswer(MakeResource&& makeResource, std::function<void(HttpResponse)> onAnswer);
 };
 
 }  // namespace tarvik::network

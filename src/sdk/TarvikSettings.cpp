@@ -12,6 +12,7 @@ struct Values {
   std::string captchaBaseURL = TarvikSettings::kDefaultCaptchaBaseURL;
   double requestIdleTimeout = TarvikSettings::kDefaultRequestIdleTimeout;
   double requestTimeLimit = TarvikSettings::kDefaultRequestTimeLimit;
+  std::size_t maxAnswerBytes = TarvikSettings::kDefaultMaxAnswerBytes;
 };
 
 // Read by the transport's worker as well as the main thread, hence the lock.
@@ -66,6 +67,12 @@ double TarvikSettings::requestTimeLimit() {
 void TarvikSettings::setRequestTimeLimit(double seconds) {
   write(&Values::requestTimeLimit, seconds);
 }
+std::size_t TarvikSettings::maxAnswerBytes() {
+  return read(&Values::maxAnswerBytes);
+}
+void TarvikSettings::setMaxAnswerBytes(std::size_t bytes) {
+  write(&Values::maxAnswerBytes, bytes);
+}
 
 void TarvikSettings::reset() {
   write(&Values::serviceBaseURL, std::string(kDefaultServiceBaseURL));
@@ -73,6 +80,7 @@ void TarvikSettings::reset() {
   write(&Values::captchaBaseURL, std::string(kDefaultCaptchaBaseURL));
   write(&Values::requestIdleTimeout, kDefaultRequestIdleTimeout);
   write(&Values::requestTimeLimit, kDefaultRequestTimeLimit);
+  write(&Values::maxAnswerBytes, kDefaultMaxAnswerBytes);
 }
 
 }  // namespace tarvik
