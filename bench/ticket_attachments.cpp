@@ -3,6 +3,13 @@
 // service. Targets: the build's throughput at least half the encode's; the process's peak extra heap while
 // sending at most 3 times the attachments' size.
 //
+// The build writes two buffers the size of the encoded attachments (the body's copy of them and the request
+// text). Whether glibc hands those back to the kernel between iterations decides whether each iteration pays
+// for faulting them in afresh, which can cost more than the work itself; to see the build's own work, run
+// it again with the heap kept:
+//   GLIBC_TUNABLES=glibc.malloc.trim_threshold=1073741824:glibc.malloc.mmap_threshold=1073741824
+//   build/release/bin/bench_ticket_attachments (one command line)
+//
 // The loopback service runs in a child process, so that what it holds of the received ticket does not
 // count as the client's memory. Heap use is counted by wrapping the global operator new around malloc.
 #include <benchmark/benchmark.h>
