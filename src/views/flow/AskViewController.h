@@ -152,6 +152,8 @@ class AskViewController : public platform::ViewController,
   void handleContactOptionsForm(const std::optional<std::string>& withBtnTitle = std::nullopt);
   void showContactOptions(const std::string& withBtnTitle);
   void dismissContactForm();
+  // After a rotation: the contact options overlay, when shown, lays its grid out again.
+  void reloadContactOptions();
   void solutionsBtnAction();
   // Back to the solutions, from the contact options overlay or the closing confirmation.
   void backToSolutionsAction() override;
@@ -188,6 +190,8 @@ class AskViewController : public platform::ViewController,
   void configurePropertyCell(platform::TableViewCell& cell, const form::Property& property,
                              platform::IndexPath indexPath);
   [[nodiscard]] platform::Rect dropDownFrame();
+  // The "Error" alert of a failed form load; with a lone persona it offers the load again.
+  void showFormLoadFailure(const std::shared_ptr<Persona>& userType, const std::string& message);
 
   platform::Subscription keyboardWillShowSubscription_;
   platform::Subscription keyboardWillHideSubscription_;

@@ -7,6 +7,7 @@ namespace tarvik::views {
 void AskViewController::handleContactOptionsForm(const std::optional<std::string>& /*withBtnTitle*/) {}
 void AskViewController::showContactOptions(const std::string& /*withBtnTitle*/) {}
 void AskViewController::dismissContactForm() {}
+void AskViewController::reloadContactOptions() {}
 void AskViewController::solutionsBtnAction() {}
 void AskViewController::backToSolutionsAction() {}
 void AskViewController::contactFormBackBtnAction() {}
