@@ -53,6 +53,14 @@ class FlowFixture : public ::testing::Test {
     drivers::advance(platform::ViewController::kTransitionDuration);
   }
 
+  // The form's sections as the table shows them now.
+  [[nodiscard]] int sections() const {
+    auto table = flow.form();
+    if (!table) return 0;
+    table->layoutIfNeeded();
+    return table->numberOfSections();
+  }
+
   // Whether the progress overlay lies over the current screen.
   [[nodiscard]] bool isLoading() const {
     auto screen = flow.screen();

@@ -89,14 +89,16 @@ TEST_P(MenuSizeTest, TabsFillTheMenuInPortraitAndTheInsetWidthInLandscape) {
   EXPECT_EQ(root->insetForSectionAt(menu, 0), GetParam().insets);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Orientations, MenuSizeTest,
-    ::testing::Values(MenuSizeCase{"Portrait", platform::DeviceOrientation::portrait, {200, 80}, {0, 0, 0, 0}},
-                      MenuSizeCase{"Landscape",
-                                   platform::DeviceOrientation::landscapeLeft,
-                                   {(600 - 200) / 3.0, 54},
-                                   {0, 100, 0, 100}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Orientations, MenuSizeTest,
+                         ::testing::Values(MenuSizeCase{"Portrait",
+                                                        platform::DeviceOrientation::portrait,
+                                                        {200, 80},
+                                                        {0, 0, 0, 0}},
+                                           MenuSizeCase{"Landscape",
+                                                        platform::DeviceOrientation::landscapeLeft,
+                                                        {(600 - 200) / 3.0, 54},
+                                                        {0, 100, 0, 100}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HelperViewControllerTest, ThemedAppearanceColoursTheBarAndTheHighlight) {
   const platform::Color background{0.1, 0.2, 0.3, 1};
