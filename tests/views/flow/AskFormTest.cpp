@@ -46,6 +46,7 @@ struct QuestionCase {
   const char* name;
   std::string typed;
   bool answered;
+  std::string counter;
 };
 
 class AskQuestionTest : public AskFormTest, public ::testing::WithParamInterface<QuestionCase> {};
@@ -57,17 +58,20 @@ TEST_P(AskQuestionTest, ContinueFollowsTheTrimmedLengthOfTheQuestion) {
   ASSERT_TRUE(flow.typeQuestion(GetParam().typed));
   EXPECT_EQ(canContinue(), GetParam().answered);
   EXPECT_EQ(ask()->askViewModel->textDescription, GetParam().typed) << "kept as typed once editing ends";
+  EXPECT_TRUE(shows(GetParam().counter)) << "the rebuilt row counts what the view model holds";
   ASSERT_TRUE(flow.typeQuestion(" more"));
   const auto sent = events();
   EXPECT_EQ(std::count(sent.begin(), sent.end(), "question_form_first_input"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, AskQuestionTest,
-                         ::testing::Values(QuestionCase{"NineCharacters", "Too short", false},
-                                           QuestionCase{"NineAmongBlanksAndBreaks", "  123456789 \n", false},
-                                           QuestionCase{"ExactlyTen", "1234567890", true},
-                                           QuestionCase{"TenWithEmoji", "Broken 📦📦📦", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, AskQuestionTest,
+    ::testing::Values(QuestionCase{"NineCharacters", "Too short", false, "1 more character required"},
+                      QuestionCase{"NineAmongBlanksAndBreaks", "  123456789 \n", false,
+                                   "1 more character required"},
+                      QuestionCase{"ExactlyTen", "1234567890", true, "(Characters: 10)"},
+                      QuestionCase{"TenWithEmoji", "Broken 📦📦📦", true, "(Characters: 10)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AskFormTest, PreQuestionFormShowsOnlyWhiteListedFieldsThatAreNotHidden) {
   settings->hidePropertyList = {"subject"};
