@@ -42,6 +42,9 @@ class NotificationCenter {
   void postKeyboardWillShowForInput();
   void postKeyboardWillHideForInput();
 
+  // Drops every observer; subscriptions still held end without effect.
+  void removeAllObservers();
+
  private:
   struct Entry {
     KeyboardEvent event;
