@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "tarvik/form/Attachment.h"
-#include "tarvik/form/DropdownItem.h"
-#include "tarvik/form/Form.h"
-#include "tarvik/form/Property.h"
 #include "network/NetworkManagerErrorType.h"
 #include "tarvik/Context.h"
 #include "tarvik/Enums.h"
 #include "tarvik/FormSettings.h"
 #include "tarvik/Persona.h"
+#include "tarvik/form/Attachment.h"
+#include "tarvik/form/DropdownItem.h"
+#include "tarvik/form/Form.h"
+#include "tarvik/form/Property.h"
 #include "viewmodel/FormTableViewSection.h"
 
 namespace tarvik::viewmodel {
@@ -114,9 +114,9 @@ class AskViewModel {
   [[nodiscard]] bool isHidden(const form::Property& field) const;
   [[nodiscard]] static bool isLongEnoughQuestion(const std::optional<std::string>& text);
   // Takes its own copy: what it stores replaces the records the caller may hold.
-  void setInitialContextValue(std::vector<form::Property> properties);
+  void setInitialContextValue(form::SharedPropertyList properties);
   [[nodiscard]] std::vector<form::Property> getAllProperties(
-      const std::vector<form::Property>& targetProperties);
+      const form::SharedPropertyList& targetProperties);
 
   MenuBarType menuBarType_;
   bool isShowingDefaultForm_ = false;
