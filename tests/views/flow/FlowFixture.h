@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "network/HttpSession.h"
 #include "support/ServiceScope.h"
 #include "tarvik/TarvikSDK.h"
 #include "tarvik/drivers/Drivers.h"
@@ -79,8 +80,10 @@ class FlowFixture : public ::testing::Test {
     }
     return found;
   }
-  // The names of the analytics events the service received, in order.
+  // The names of the analytics events the service received once every exchange ended, in arrival order
+  // (each event travels on its own connection).
   [[nodiscard]] std::vector<std::string> events() {
+    drivers::waitUntil([] { return network::HttpSession::shared().outstandingExchanges() == 0; }, 5);
     std::vector<std::string> names;
     for (const auto& request : scope.service().requests()) {
       if (request.path == "/v1/pixels/track") names.push_back(request.queryValue("event").value_or(""));
