@@ -233,9 +233,17 @@ HttpSession::~HttpSession() {
 }
 
 void HttpSession::send(HttpRequest request, Callback done) {
+  ++outstanding_;
   {
     std::lock_guard lock(mutex_);
-    pending_.push_back({std::move(request), std::move(done)});
+    pending_.push_back({std::move(request), [this, done = std::move(done)](HttpResponse response) {
+                          // Counted as ended even when the callback throws.
+                          struct Ended {
+                            std::atomic<std::size_t>& count;
+                            ~Ended() { --count; }
+                          } ended{outstanding_};
+                          done(std::move(response));
+                        }});
   }
   curl_multi_wakeup(static_cast<CURLM*>(multi_));
 }

@@ -33,6 +33,15 @@ class NotificationCenter {
   [[nodiscard]] Subscription addKeyboardObserver(KeyboardEvent event, KeyboardObserver observer);
   void post(const KeyboardNotification& notification);
   [[nodiscard]] std::size_t observerCount(KeyboardEvent event) const;
+  // Whether the last keyboard notification posted was a will-show.
+  [[nodiscard]] bool isKeyboardShown() const { return keyboardShown_; }
+
+  // What a text input raises when it takes or leaves the focus: the keyboard slides up from below the
+  // screen, or back down, by the height the keyboard has in the screen's current shape. A will-show is
+  // posted only while no keyboard is up, a will-hide only while one is.
+  void postKeyboardWillShowForInput();
+  void postKeyboardWillHideForInput();
+
   // Drops every observer; subscriptions still held end without effect.
   void removeAllObservers();
 
@@ -41,8 +50,12 @@ class NotificationCenter {
     KeyboardEvent event;
     KeyboardObserver observer;
   };
-  std::map<std::uint64_t, std::shared_ptr<Entry>> observers_;
+  using Observers = std::map<std::uint64_t, std::shared_ptr<Entry>>;
+  // Shared with the subscriptions' cancels, which may run after the centre itself is gone (a screen
+  // released while the process ends).
+  std::shared_ptr<Observers> observers_ = std::make_shared<Observers>();
   std::uint64_t nextId_ = 1;
+  bool keyboardShown_ = false;
 };
 
 }  // namespace tarvik::platform
