@@ -336,15 +336,16 @@ TEST_F(Transport, MultipartListOrObjectWithTextThatIsNoUTF8StillGoesOut) {
 
 TEST_F(Transport, AHandlerThatThrowsEndsThereAndLaterExchangesStillComplete) {
   service.setAnswer("GET", "/v1/answer", Answer{200, "[]"});
-  auto thrown = std::make_shared<std::atomic<int>>(0);
+  auto thrown = std::make_shared<int>(0);
   NetworkClient::request(resourceFor("answer"))
       ->completion([thrown](const std::shared_ptr<NetworkTask>&, Result<Json>) {
-        ++*thrown;
+        // Handlers run on the worker: the count is kept on the main queue, which the post also wakes.
+        platform::MainQueue::main().async([thrown] { ++*thrown; });
         throw std::runtime_error("a handler that fails");
       });
   NetworkClient::request(resourceFor("answer"))
       ->responseCompletion([thrown](const std::shared_ptr<NetworkTask>&, HttpResponse) {
-        ++*thrown;
+        platform::MainQueue::main().async([thrown] { ++*thrown; });
         throw std::bad_alloc();
       });
   ASSERT_TRUE(platform::MainQueue::main().waitUntil([&] { return *thrown == 2; }, testing::kAnswerWait));
