@@ -52,6 +52,7 @@ class AskViewModel {
   std::optional<std::string> subjectText;
   std::optional<std::string> textDescription;
   std::vector<form::Attachment> attachments;
+  // The last file offered was refused for the size limit; cleared by the next file taken or removed.
   bool showAttachmentSizeWarning = false;
   bool didSolveAnswer = false;
   // True while the Complete step shows the pre-contact form in place of the ticket form.

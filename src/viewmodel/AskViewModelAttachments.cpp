@@ -14,11 +14,14 @@ void AskViewModel::add(const form::Attachment& newAttachment) {
     return;
   }
   attachments.push_back(newAttachment);
+  showAttachmentSizeWarning = false;
 }
 
 void AskViewModel::removeAttachment(std::ptrdiff_t atIndex) {
   if (atIndex < 0 || atIndex >= static_cast<std::ptrdiff_t>(attachments.size())) return;
   attachments.erase(attachments.begin() + atIndex);
+  // Whatever was refused would now meet a smaller total: the warning no longer describes the list.
+  showAttachmentSizeWarning = false;
 }
 
 }  // namespace tarvik::viewmodel

@@ -1,6 +1,7 @@
 #include "viewmodel/RevealedFields.h"
 
 #include <algorithm>
+#include <set>
 
 #include "viewmodel/FieldMatching.h"
 
@@ -22,6 +23,35 @@ bool changeRevealedFields(std::vector<form::Property>& fields, const std::string
     }
   }
   return changed;
+}
+
+namespace {
+
+void collectAnswered(const std::vector<form::Property>& fields, std::set<std::string>& names,
+                     std::vector<form::Property>& answered) {
+  for (const auto& field : fields) {
+    if (!isKind(field, form::PropertyType::Dropdown) || !field.isSelected) continue;
+    const auto* chosen = chosenOption(field);
+    if (!chosen) continue;
+    for (const auto& revealed : chosen->targetProperties) {
+      if (revealed.isSelected && revealed.name && names.insert(*revealed.name).second) {
+        answered.push_back(revealed);
+      }
+    }
+    collectAnswered(chosen->targetProperties, names, answered);
+  }
+}
+
+}  // namespace
+
+std::vector<form::Property> answeredRevealedFields(const std::vector<form::Property>& fields) {
+  std::set<std::string> names;
+  for (const auto& field : fields) {
+    if (field.name) names.insert(*field.name);
+  }
+  std::vector<form::Property> answered;
+  collectAnswered(fields, names, answered);
+  return answered;
 }
 
 const form::DropdownItem* chosenOption(const form::Property& field) {

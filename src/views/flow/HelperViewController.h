@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "tarvik/platform/ViewController.h"
 #include "tarvik/Enums.h"
 #include "tarvik/FormSettings.h"
 #include "tarvik/Persona.h"
 #include "tarvik/TarvikAppearance.h"
 #include "tarvik/TarvikSDKDelegate.h"
+#include "tarvik/platform/ViewController.h"
 
 namespace tarvik::views {
 
