@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "views/cells/CellsRegistration.h"
 #include "views/dropdown/DropdownRegistration.h"
 #include "views/flow/FlowRegistration.h"
 
@@ -12,6 +13,7 @@ void registerLibraryResources() {
   static std::once_flag once;
   std::call_once(once, [] {
     registerDropdownViews();
+    registerCellViews();
     registerFlowViews();
   });
 }

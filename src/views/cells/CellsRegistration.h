@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tarvik::views {
+
+// Registers the ask form's cell nibs.
+void registerCellViews();
+
+}  // namespace tarvik::views
