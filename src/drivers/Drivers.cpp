@@ -198,8 +198,17 @@ bool deliverScriptMessage(WebView& webView, const std::string& name, const nlohm
   return webView.deliverScriptMessage(name, body);
 }
 
+bool deliverScriptMessage(WebView& webView, const std::string& name, const nlohmann::json& body,
+                          std::uint64_t fromLoad) {
+  return webView.deliverScriptMessage(name, body, std::optional<std::uint64_t>(fromLoad));
+}
+
 PolicyDecision activateLink(WebView& webView, const std::string& url, bool opensNewWindow) {
   return webView.activateLink(url, opensNewWindow);
+}
+
+PolicyDecision navigatePage(WebView& webView, const std::string& url, bool opensNewWindow) {
+  return webView.navigateByItself(url, opensNewWindow);
 }
 
 bool pickImageFile(ImagePickerController& picker, const std::filesystem::path& file,

@@ -33,13 +33,19 @@ const std::shared_ptr<ScrollView>& WebView::scrollView() {
   return scrollView_;
 }
 
-void WebView::loadHTMLString(const std::string& html, const std::optional<std::string>& baseURL) {
-  navigate(Page{html, baseURL}, NavigationAction{baseURL ? URLRequest::make(*baseURL) : std::nullopt,
-                                                 NavigationType::other, true});
+std::uint64_t WebView::loadHTMLString(const std::string& html, const std::optional<std::string>& baseURL) {
+  return startLoad(Page{html, baseURL}, NavigationAction{baseURL ? URLRequest::make(*baseURL) : std::nullopt,
+                                                         NavigationType::other, true});
 }
 
-void WebView::load(const URLRequest& request) {
-  navigate(Page{std::nullopt, request.url}, NavigationAction{request, NavigationType::other, true});
+std::uint64_t WebView::load(const URLRequest& request) {
+  return startLoad(Page{std::nullopt, request.url}, NavigationAction{request, NavigationType::other, true});
+}
+
+std::uint64_t WebView::startLoad(Page page, const NavigationAction& action) {
+  page.loadIdentifier = ++loads_;
+  navigate(std::move(page), action);
+  return loads_;
 }
 
 PolicyDecision WebView::navigate(Page page, const NavigationAction& action) {
@@ -65,12 +71,27 @@ PolicyDecision WebView::navigate(Page page, const NavigationAction& action) {
 bool WebView::deliverScriptMessage(const std::string& name, const nlohmann::json& body, bool isMainFrame) {
   auto keep = shared_from_this();
   auto controller = configuration_.userContentController;
-  return controller->deliver(ScriptMessage{name, body, isMainFrame});
+  const auto fromLoad = current_ ? std::optional<std::uint64_t>(current_->loadIdentifier) : std::nullopt;
+  return controller->deliver(
+      ScriptMessage{name, body, isMainFrame, std::static_pointer_cast<WebView>(keep), fromLoad});
+}
+
+bool WebView::deliverScriptMessage(const std::string& name, const nlohmann::json& body,
+                                   std::optional<std::uint64_t> fromLoad) {
+  auto keep = shared_from_this();
+  auto controller = configuration_.userContentController;
+  return controller->deliver(
+      ScriptMessage{name, body, true, std::static_pointer_cast<WebView>(keep), fromLoad});
 }
 
 PolicyDecision WebView::activateLink(const std::string& url, bool opensNewWindow) {
-  return navigate(Page{std::nullopt, url},
+  return navigate(Page{std::nullopt, url, ++loads_},
                   NavigationAction{URLRequest::make(url), NavigationType::linkActivated, !opensNewWindow});
+}
+
+PolicyDecision WebView::navigateByItself(const std::string& url, bool opensNewWindow) {
+  return navigate(Page{std::nullopt, url, ++loads_},
+                  NavigationAction{URLRequest::make(url), NavigationType::other, !opensNewWindow});
 }
 
 std::size_t WebView::pendingNavigationCount() const {

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "tarvik/platform/MainQueue.h"
 #include "sdk/Localisation.h"
 #include "tarvik/TarvikSettings.h"
+#include "tarvik/platform/MainQueue.h"
 
 namespace tarvik {
 
@@ -103,6 +103,32 @@ std::string Constants::captchaApiKey() {
 }
 std::string Constants::captchaBaseUrl() {
   return TarvikSettings::captchaBaseURL();
+}
+
+namespace {
+
+std::string tokenCharacters(const std::string& text) {
+  std::string kept;
+  for (const char c : text) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-') kept += c;
+  }
+  return kept;
+}
+
+}  // namespace
+
+std::string Constants::htmlHeader(const std::string& scriptNonce, const std::string& loadIdentity) {
+  return "<!DOCTYPE html><html><head><meta name=\"viewport\" content=\"width=device-width, "
+         "initial-scale=1.0, "
+         "shrink-to-fit=no\">"
+         "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; script-src 'nonce-" +
+         tokenCharacters(scriptNonce) +
+         "'; style-src 'unsafe-inline'; img-src http: https: data:; media-src http: https:; "
+         "font-src http: https: data:; base-uri 'none'; form-action 'none'\">"
+         "<meta name=\"tarvik-load\" content=\"" +
+         tokenCharacters(loadIdentity) +
+         "\">"
+         "<style>body { display: flow-root; }</style></head><body>";
 }
 
 std::string Constants::getDocumentDirectryPath() {

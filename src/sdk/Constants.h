@@ -146,15 +146,38 @@ struct Constants {
   [[nodiscard]] static std::string captchaApiKey();
   [[nodiscard]] static std::string captchaBaseUrl();
 
-  // Solution page contract.
-  static inline const std::string htmlHeader =
-      "<html><head><meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0, "
-      "shrink-to-fit=no\"></head><body>";
+  // Solution page contract. A page is htmlHeader(...) + the solution's HTML + htmlFooter.
+  //
+  // The header of one load: a standards-mode document (whose body is as tall as its content), the
+  // viewport (device width, scale 1), a content security policy under which no
+  // script of the page runs (only script elements carrying `scriptNonce`, which the page cannot know;
+  // injected user scripts are not the page's), the page fetches nothing but images, media and fonts, and
+  // forms and <base> go nowhere; and the load's identity, which the height script posts back. The body
+  // holds its children's margins, so that its box is the content's height. Both arguments are reduced
+  // to letters, digits and '-'.
+  [[nodiscard]] static std::string htmlHeader(const std::string& scriptNonce,
+                                              const std::string& loadIdentity);
   static inline const std::string htmlFooter = "</body></html>";
+  // The height script, in a scope of its own: at the load event (a listener, so the page's handler stays)
+  // it posts {justLoaded: true, height, load} to "sizeNotification": the height of the body's box with
+  // its bottom margin, in CSS pixels rounded up (the content's own height, so a row shrinks with its
+  // content), and the load identity of the page's header.
   static inline const std::string webViewHeightJS =
-      "window.onload=function () "
-      "{window.webkit.messageHandlers.sizeNotification.postMessage({justLoaded:true,"
-      "height: document.documentElement.scrollHeight, content: document.body.innerHTML.toString()});};";
+      "(function () {\n"
+      "  function report() {\n"
+      "    var body = document.body;\n"
+      "    var height = 0;\n"
+      "    if (body) {\n"
+      "      var box = body.getBoundingClientRect();\n"
+      "      var margin = parseFloat(window.getComputedStyle(body).marginBottom) || 0;\n"
+      "      height = Math.ceil(box.bottom + (window.pageYOffset || 0) + margin);\n"
+      "    }\n"
+      "    var marker = document.querySelector('meta[name=\"tarvik-load\"]');\n"
+      "    window.webkit.messageHandlers.sizeNotification.postMessage({\n"
+      "      justLoaded: true, height: height, load: marker ? marker.getAttribute('content') : null});\n"
+      "  }\n"
+      "  window.addEventListener('load', report);\n"
+      "})();\n";
   static inline const std::string blankURL = "about:blank";
 
   // The user's documents folder.

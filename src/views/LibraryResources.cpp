@@ -3,8 +3,11 @@
 #include <mutex>
 
 #include "views/cells/CellsRegistration.h"
+#include "views/confirmation/ConfirmationRegistration.h"
+#include "views/contact/ContactRegistration.h"
 #include "views/dropdown/DropdownRegistration.h"
 #include "views/flow/FlowRegistration.h"
+#include "views/review/ReviewRegistration.h"
 
 namespace tarvik::views {
 
@@ -15,6 +18,9 @@ void registerLibraryResources() {
     registerDropdownViews();
     registerCellViews();
     registerFlowViews();
+    registerReviewViews();
+    registerContactViews();
+    registerConfirmationViews();
   });
 }
 

@@ -4,9 +4,9 @@
 
 #include <set>
 
-#include "tarvik/platform/Bundle.h"
 #include "sdk/Localisation.h"
 #include "tarvik/TarvikSettings.h"
+#include "tarvik/platform/Bundle.h"
 
 namespace tarvik {
 namespace {
@@ -16,28 +16,43 @@ TEST(ConstantsTest, TextsKeepEveryBlankAndBreak) {
   EXPECT_EQ(Constants::doubleHyphen, "--");
   EXPECT_EQ(Constants::backToSolutions(), "Back to solutions ");
   EXPECT_EQ(Constants::phoneDesc(), "Speak with a support agent Mon - Fri,\n 24 Hours. ");
-  EXPECT_EQ(Constants::foundAnswerText(),
-            "We\u2019re happy you found the answer.\nWe will not be submitting a support\nticket at this time.");
+  EXPECT_EQ(
+      Constants::foundAnswerText(),
+      "We\u2019re happy you found the answer.\nWe will not be submitting a support\nticket at this time.");
   EXPECT_NE(Constants::textViewPlaceHolderText().find("you're"), std::string::npos);
 }
 
 TEST(ConstantsTest, ThirtyDistinctEventNames) {
-  const std::set<std::string> names{
-      Constants::eventDeflection,           Constants::eventSourceLinkClicked,
-      Constants::eventQueryBlacklisted,     Constants::eventPreformShown,
-      Constants::eventSupportOptionsViewed, Constants::eventTicketFormSubmission,
-      Constants::eventTicketCreated,        Constants::eventTicketCreationFailed,
-      Constants::eventFallbackAttempted,    Constants::eventNextBtnClicked,
-      Constants::eventQuestionFormSubmission, Constants::eventRecaptchaLoaded,
-      Constants::eventQuestionFormShown,    Constants::eventSupportOptionSelected,
-      Constants::eventTicketFormShown,      Constants::eventCloseSupportFlow,
-      Constants::eventAcknowledgeDeflection, Constants::eventFallbackSucceeded,
-      Constants::eventFallbackFailed,       Constants::eventInterceptShown,
-      Constants::eventSolutionsViewed,      Constants::eventSupportRequested,
-      Constants::eventScrollSolutions,      Constants::eventExpandSuggestion,
-      Constants::eventCloseSuggestion,      Constants::eventViewSource,
-      Constants::eventQuestionFormFirstInput, Constants::eventTicketFormFirstInput,
-      Constants::eventTicketSubmission,     Constants::eventSupportFlowLaunched};
+  const std::set<std::string> names{Constants::eventDeflection,
+                                    Constants::eventSourceLinkClicked,
+                                    Constants::eventQueryBlacklisted,
+                                    Constants::eventPreformShown,
+                                    Constants::eventSupportOptionsViewed,
+                                    Constants::eventTicketFormSubmission,
+                                    Constants::eventTicketCreated,
+                                    Constants::eventTicketCreationFailed,
+                                    Constants::eventFallbackAttempted,
+                                    Constants::eventNextBtnClicked,
+                                    Constants::eventQuestionFormSubmission,
+                                    Constants::eventRecaptchaLoaded,
+                                    Constants::eventQuestionFormShown,
+                                    Constants::eventSupportOptionSelected,
+                                    Constants::eventTicketFormShown,
+                                    Constants::eventCloseSupportFlow,
+                                    Constants::eventAcknowledgeDeflection,
+                                    Constants::eventFallbackSucceeded,
+                                    Constants::eventFallbackFailed,
+                                    Constants::eventInterceptShown,
+                                    Constants::eventSolutionsViewed,
+                                    Constants::eventSupportRequested,
+                                    Constants::eventScrollSolutions,
+                                    Constants::eventExpandSuggestion,
+                                    Constants::eventCloseSuggestion,
+                                    Constants::eventViewSource,
+                                    Constants::eventQuestionFormFirstInput,
+                                    Constants::eventTicketFormFirstInput,
+                                    Constants::eventTicketSubmission,
+                                    Constants::eventSupportFlowLaunched};
   EXPECT_EQ(names.size(), 30u);
   for (const auto& name : names) {
     EXPECT_EQ(name.find_first_not_of("abcdefghijklmnopqrstuvwxyz_"), std::string::npos) << name;
@@ -52,10 +67,11 @@ TEST(ConstantsTest, Colours) {
 }
 
 TEST(ConstantsTest, SolutionPageWrapper) {
-  const std::string page = Constants::htmlHeader + "abc" + Constants::htmlFooter;
-  EXPECT_TRUE(page.starts_with("<html><head><meta name=\"viewport\""));
+  const std::string page = Constants::htmlHeader("n0nce", "7") + "abc" + Constants::htmlFooter;
+  EXPECT_TRUE(page.starts_with("<!DOCTYPE html><html><head><meta name=\"viewport\""));
   EXPECT_TRUE(page.ends_with("<body>abc</body></html>"));
-  EXPECT_NE(Constants::webViewHeightJS.find("messageHandlers.sizeNotification.postMessage"), std::string::npos);
+  EXPECT_NE(Constants::webViewHeightJS.find("messageHandlers.sizeNotification.postMessage"),
+            std::string::npos);
 }
 
 TEST(ConstantsTest, ResourceBundleSitsInThePrivateFrameworksFolder) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -74,10 +75,16 @@ bool tapAlertAction(platform::ViewController& from, const std::string& title);
 void showKeyboard(double height, bool withFrames = true);
 void hideKeyboard();
 
-// The page in a web view posts `body` to the handler `name`; false when no handler takes it.
+// The page in a web view posts `body` to the handler `name`; false when no handler takes it. With
+// `fromLoad`, the message comes late from the page of that earlier load.
 bool deliverScriptMessage(platform::WebView& webView, const std::string& name, const nlohmann::json& body);
-// A link of the page is activated, in its own frame or asking for a new window.
+bool deliverScriptMessage(platform::WebView& webView, const std::string& name, const nlohmann::json& body,
+                          std::uint64_t fromLoad);
+// A person activates a link of the page, in its own frame or asking for a new window.
 platform::PolicyDecision activateLink(platform::WebView& webView, const std::string& url,
+                                      bool opensNewWindow);
+// The page navigates by itself (a refresh or a script), in its own frame or to a new window.
+platform::PolicyDecision navigatePage(platform::WebView& webView, const std::string& url,
                                       bool opensNewWindow);
 
 // Pickers handing back what the person chose: a photo (read from a file, or made from bytes) with its

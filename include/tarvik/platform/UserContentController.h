@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 namespace tarvik::platform {
 
 class UserContentController;
+class WebView;
 
 enum class UserScriptInjectionTime { atDocumentStart, atDocumentEnd };
 
@@ -19,11 +22,15 @@ struct UserScript {
   bool forMainFrameOnly = true;
 };
 
-// A message a page posted to a named handler (window.webkit-style messageHandlers.<name>.postMessage).
+// A message a page posted to a named handler (window.webkit-style messageHandlers.<name>.postMessage),
+// with the web view it came from and the load of the page that posted it (nothing when unknown). One
+// content controller may serve several web views: the sender tells them apart.
 struct ScriptMessage {
   std::string name;
   nlohmann::json body;
   bool isMainFrame = true;
+  std::weak_ptr<WebView> webView;
+  std::optional<std::uint64_t> loadIdentifier;
 };
 
 class ScriptMessageHandler {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,8 +18,13 @@ class WebView;
 
 struct WebViewConfiguration {
   std::shared_ptr<UserContentController> userContentController = std::make_shared<UserContentController>();
+  // Off: the page's own scripts (script elements, event attributes, javascript: URLs) do not run; the
+  // user scripts of the content controller still do, and can still post messages.
+  bool allowsContentJavaScript = true;
 };
 
+// A person's tap on a link, or anything else: the app's own loads and the page navigating by itself
+// (a refresh, a script).
 enum class NavigationType { linkActivated, other };
 enum class NavigationPolicy { allow, cancel };
 
@@ -65,22 +71,28 @@ class WebView : public View {
   // The page's own scrolling.
   [[nodiscard]] const std::shared_ptr<ScrollView>& scrollView();
 
-  void loadHTMLString(const std::string& html, const std::optional<std::string>& baseURL);
-  void load(const URLRequest& request);
+  // Each load gets the next load identifier (from 1), returned here; the page it brings keeps it.
+  std::uint64_t loadHTMLString(const std::string& html, const std::optional<std::string>& baseURL);
+  std::uint64_t load(const URLRequest& request);
 
   struct Page {
     std::optional<std::string> html;
     std::optional<std::string> url;  // the request's URL, or the base URL of an HTML page
+    std::uint64_t loadIdentifier = 0;
     friend bool operator==(const Page&, const Page&) = default;
   };
   // Every load asked for, in order, and the page showing now (the last allowed one).
   [[nodiscard]] const std::vector<Page>& loadRequests() const { return requests_; }
   [[nodiscard]] const std::optional<Page>& currentPage() const { return current_; }
 
-  // For drivers: the page posts a message; a link of the page is activated. The returned decision
-  // holds the delegate's answer once it has given one.
+  // For drivers: the page showing now posts a message (which names this web view and the page's load);
+  // a page of an earlier load posts one that arrives late; a person activates a link of the page; the
+  // page navigates by itself. The returned decision holds the delegate's answer once it has given one.
   bool deliverScriptMessage(const std::string& name, const nlohmann::json& body, bool isMainFrame = true);
+  bool deliverScriptMessage(const std::string& name, const nlohmann::json& body,
+                            std::optional<std::uint64_t> fromLoad);
   PolicyDecision activateLink(const std::string& url, bool opensNewWindow);
+  PolicyDecision navigateByItself(const std::string& url, bool opensNewWindow);
   // Navigations whose answer has not come yet.
   [[nodiscard]] std::size_t pendingNavigationCount() const;
 
@@ -89,12 +101,14 @@ class WebView : public View {
 
  private:
   PolicyDecision navigate(Page page, const NavigationAction& action);
+  std::uint64_t startLoad(Page page, const NavigationAction& action);
 
   WebViewConfiguration configuration_;
   std::shared_ptr<ScrollView> scrollView_;
   std::vector<Page> requests_;
   std::optional<Page> current_;
   std::vector<PolicyDecision> decisions_;
+  std::uint64_t loads_ = 0;
 };
 
 }  // namespace tarvik::platform

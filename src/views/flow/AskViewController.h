@@ -29,7 +29,7 @@
 #include "views/cells/SwitchTableViewCellDelegate.h"
 #include "views/cells/TextFieldCellDelegate.h"
 #include "views/cells/UserCellDelegate.h"
-#include "views/contact/CloseConfirmationViewDelegate.h"
+#include "views/confirmation/CloseConfirmationViewDelegate.h"
 #include "views/contact/ContactFormViewDelegate.h"
 #include "views/dropdown/DropDownCellDelegate.h"
 #include "views/dropdown/DropDownType.h"

@@ -2,7 +2,8 @@
 
 namespace tarvik::views {
 
-// The closing confirmation's owner: Done (or the countdown's end), and the back link.
+// The end of the flow: Done or the end of the countdown, or the way back to the solutions. The overlay
+// reports one of them, once.
 class CloseConfirmationViewDelegate {
  public:
   virtual ~CloseConfirmationViewDelegate() = default;

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tarvik::views {
+
+// The contact options overlay and its tile nibs.
+void registerContactViews();
+
+}  // namespace tarvik::views
