@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "tarvik/platform/Application.h"
 #include "tarvik/platform/URLRequest.h"
 
 namespace tarvik::views {
@@ -35,6 +36,12 @@ bool isWebLink(const std::string& link) {
   const auto host = authority.starts_with('[') ? authority.substr(0, authority.find(']') + 1)
                                                : authority.substr(0, authority.find(':'));
   return !host.empty();
+}
+
+void openURLIfPossible(const std::string& url) {
+  if (!platform::URLRequest::make(url)) return;
+  auto& application = platform::Application::shared();
+  if (application.canOpenURL(url)) application.open(url);
 }
 
 }  // namespace tarvik::views

@@ -15,4 +15,7 @@ namespace tarvik::views {
 // cannot hold. Any other scheme (an app's own, "javascript:", "file:") or a relative text is refused.
 [[nodiscard]] bool isWebLink(const std::string& link);
 
+// Opens the address outside the app when it is one and the device can open it; silent otherwise.
+void openURLIfPossible(const std::string& url);
+
 }  // namespace tarvik::views
