@@ -132,8 +132,7 @@ bool FlowHarness::chooseOption(const std::string& title, const std::string& opti
   auto& table = *screen->searchFormTableView;
   for (const auto& cell : drivers::findAll<DropDownCell>(table)) {
     if (!cell->titleLabel->text().value_or("").starts_with(title)) continue;
-    const auto row = table.indexPathForCell(*cell);
-    if (!row || !drivers::selectRow(table, *row)) return false;
+    if (!drivers::tap(*cell->containerView)) return false;
     break;
   }
   const auto overlay = screen->dropDownView;
