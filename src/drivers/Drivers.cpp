@@ -189,6 +189,11 @@ void showKeyboard(double height, bool withFrames) {
   NotificationCenter::defaultCenter().post(notification);
 }
 
+void showKeyboard(Rect frameBegin, Rect frameEnd) {
+  NotificationCenter::defaultCenter().post(
+      KeyboardNotification{KeyboardEvent::willShow, frameBegin, frameEnd, 0.25});
+}
+
 void hideKeyboard() {
   NotificationCenter::defaultCenter().post(
       KeyboardNotification{KeyboardEvent::willHide, std::nullopt, std::nullopt, 0.25});

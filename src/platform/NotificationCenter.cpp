@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "tarvik/platform/Device.h"
+
 namespace tarvik::platform {
 
 NotificationCenter& NotificationCenter::defaultCenter() {
@@ -16,6 +18,7 @@ Subscription NotificationCenter::addKeyboardObserver(KeyboardEvent event, Keyboa
 }
 
 void NotificationCenter::post(const KeyboardNotification& notification) {
+  keyboardShown_ = notification.event == KeyboardEvent::willShow;
   std::vector<std::pair<std::uint64_t, std::weak_ptr<Entry>>> listeners;
   for (const auto& [id, entry] : observers_) {
     if (entry->event == notification.event) listeners.emplace_back(id, entry);
@@ -32,6 +35,32 @@ std::size_t NotificationCenter::observerCount(KeyboardEvent event) const {
   std::size_t count = 0;
   for (const auto& [id, entry] : observers_) count += entry->event == event ? 1 : 0;
   return count;
+}
+
+namespace {
+
+constexpr double kPortraitKeyboardHeight = 291;
+constexpr double kLandscapeKeyboardHeight = 209;
+constexpr double kKeyboardAnimationDuration = 0.25;
+
+Rect keyboardFrame(bool onScreen) {
+  const Rect screen = Screen::main().bounds;
+  const double height = screen.height() > screen.width() ? kPortraitKeyboardHeight : kLandscapeKeyboardHeight;
+  return Rect(0, onScreen ? screen.height() - height : screen.height(), screen.width(), height);
+}
+
+}  // namespace
+
+void NotificationCenter::postKeyboardWillShowForInput() {
+  if (keyboardShown_) return;
+  post(KeyboardNotification{KeyboardEvent::willShow, keyboardFrame(false), keyboardFrame(true),
+                            kKeyboardAnimationDuration});
+}
+
+void NotificationCenter::postKeyboardWillHideForInput() {
+  if (!keyboardShown_) return;
+  post(KeyboardNotification{KeyboardEvent::willHide, keyboardFrame(true), keyboardFrame(false),
+                            kKeyboardAnimationDuration});
 }
 
 }  // namespace tarvik::platform

@@ -1,6 +1,14 @@
 #include "tarvik/platform/TextInput.h"
 
+#include "tarvik/platform/NotificationCenter.h"
+
 namespace tarvik::platform {
+namespace {
+
+// Set while one input takes the focus from another: the keyboard stays up between the two.
+bool focusMovesToAnotherInput = false;
+
+}  // namespace
 
 bool TextInput::beginEditing() {
   if (editing_) return true;
@@ -10,12 +18,17 @@ bool TextInput::beginEditing() {
   bool began = delegateShouldBegin();
   if (began) {
     auto current = inputView().rootView()->findFirstResponder();
-    if (current && current.get() != &inputView()) began = current->resignFirstResponder(false);
+    if (current && current.get() != &inputView()) {
+      focusMovesToAnotherInput = true;
+      began = current->resignFirstResponder(false);
+      focusMovesToAnotherInput = false;
+    }
   }
   beginning_ = false;
   if (!began) return false;
   editing_ = true;
   delegateDidBegin();
+  NotificationCenter::defaultCenter().postKeyboardWillShowForInput();
   return true;
 }
 
@@ -60,6 +73,7 @@ bool TextInput::finishEditing(bool force) {
   buffer_.unmark();
   delegateDidEnd();
   ending_ = false;
+  if (!focusMovesToAnotherInput) NotificationCenter::defaultCenter().postKeyboardWillHideForInput();
   return true;
 }
 

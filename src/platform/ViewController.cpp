@@ -60,12 +60,12 @@ void ViewController::present(const std::shared_ptr<ViewController>& controller, 
   controller->presenting_ = weak_from_this();
   transitioning_ = true;
   (void)controller->view();
-  controller->viewWillAppear(animated);
+  controller->beginAppearance(true, animated);
   std::weak_ptr<ViewController> weakSelf = weak_from_this();
   MainQueue::main().asyncAfter(animated ? kTransitionDuration : 0,
                                [weakSelf, controller, animated, completion = std::move(completion)] {
                                  if (auto self = weakSelf.lock()) self->transitioning_ = false;
-                                 controller->viewDidAppear(animated);
+                                 controller->endAppearance(animated);
                                  if (completion) completion();
                                });
 }
@@ -87,14 +87,14 @@ void ViewController::dismiss(bool animated, Completion completion) {
   auto gone = std::move(presented_);
   presented_.reset();
   // Whatever the dismissed controller presents goes with it.
-  for (auto top = gone; top; top = top->presented_) top->viewWillDisappear(animated);
+  for (auto top = gone; top; top = top->presented_) top->beginAppearance(false, animated);
   transitioning_ = true;
   std::weak_ptr<ViewController> weakSelf = weak_from_this();
   MainQueue::main().asyncAfter(animated ? kTransitionDuration : 0,
                                [weakSelf, gone, animated, completion = std::move(completion)] {
                                  if (auto self = weakSelf.lock()) self->transitioning_ = false;
                                  for (auto top = gone; top; top = top->presented_)
-                                   top->viewDidDisappear(animated);
+                                   top->endAppearance(animated);
                                  gone->presenting_.reset();
                                  if (completion) completion();
                                });
@@ -112,15 +112,51 @@ void ViewController::addChild(const std::shared_ptr<ViewController>& child) {
   child->willMove(shared_from_this());
   children_.push_back(child);
   child->parent_ = weak_from_this();
+  if (appearanceState_ == AppearanceState::appearing || appearanceState_ == AppearanceState::appeared) {
+    (void)child->view();
+    child->beginAppearance(true, false);
+    if (appearanceState_ == AppearanceState::appeared) child->endAppearance(false);
+  }
+}
+
+void ViewController::beginAppearance(bool appearing, bool animated) {
+  auto keep = shared_from_this();
+  appearanceState_ = appearing ? AppearanceState::appearing : AppearanceState::disappearing;
+  if (appearing) {
+    viewWillAppear(animated);
+  } else {
+    viewWillDisappear(animated);
+  }
+  const auto children = children_;
+  for (const auto& child : children) child->beginAppearance(appearing, animated);
+}
+
+void ViewController::endAppearance(bool animated) {
+  auto keep = shared_from_this();
+  if (appearanceState_ == AppearanceState::appearing) {
+    appearanceState_ = AppearanceState::appeared;
+    viewDidAppear(animated);
+  } else if (appearanceState_ == AppearanceState::disappearing) {
+    appearanceState_ = AppearanceState::disappeared;
+    viewDidDisappear(animated);
+  } else {
+    return;
+  }
+  const auto children = children_;
+  for (const auto& child : children) child->endAppearance(animated);
 }
 
 void ViewController::removeFromParent() {
   auto parent = parent_.lock();
   if (!parent) return;
   auto keep = shared_from_this();
+  const bool onScreen =
+      appearanceState_ == AppearanceState::appearing || appearanceState_ == AppearanceState::appeared;
+  if (onScreen) beginAppearance(false, false);
   auto& siblings = parent->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), keep), siblings.end());
   parent_.reset();
+  if (onScreen) endAppearance(false);
   didMove(nullptr);
 }
 

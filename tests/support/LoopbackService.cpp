@@ -73,6 +73,10 @@ LoopbackService::LoopbackService(bool reuseConnections) : server_(std::make_uniq
       std::unique_lock lock(mutex_);
       changed_.wait_for(lock, std::chrono::duration<double>(delay), [this] { return stopping_; });
     }
+    {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [&] { return stopping_ || held_.count({recorded.method, recorded.path}) == 0; });
+    }
     answer = answerFor(recorded);
     response.status = answer.status;
     for (const auto& [key, value] : answer.headers) response.set_header(key, value);
@@ -177,6 +181,19 @@ void LoopbackService::setAnswer(const std::string& method, const std::string& pa
 void LoopbackService::setDelay(double seconds) {
   std::lock_guard lock(mutex_);
   delay_ = seconds;
+}
+
+void LoopbackService::hold(const std::string& method, const std::string& path) {
+  std::lock_guard lock(mutex_);
+  held_.insert({method, path});
+}
+
+void LoopbackService::release(const std::string& method, const std::string& path) {
+  {
+    std::lock_guard lock(mutex_);
+    held_.erase({method, path});
+  }
+  changed_.notify_all();
 }
 
 void LoopbackService::setCloseConnection(bool close) {

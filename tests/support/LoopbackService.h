@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -92,6 +93,10 @@ class LoopbackService {
   void setAnswer(const std::string& method, const std::string& path, Answer answer);
   // Every answer waits that long first (a slow server).
   void setDelay(double seconds);
+  // Answers to requests of that method and path wait until released (or the service stops), so that a
+  // test decides the order in which answers arrive.
+  void hold(const std::string& method, const std::string& path);
+  void release(const std::string& method, const std::string& path);
   // Every answer announces its body and then drops the connection without sending it.
   void setCloseConnection(bool close);
 
@@ -119,6 +124,7 @@ class LoopbackService {
   TicketMode ticketMode_ = TicketMode::Created;
   std::map<std::pair<std::string, std::string>, Answer> answers_;
   double delay_ = 0;
+  std::set<std::pair<std::string, std::string>> held_;
   bool closeConnection_ = false;
   bool stopping_ = false;
 };

@@ -73,6 +73,9 @@ bool tapAlertAction(platform::ViewController& from, const std::string& title);
 // The keyboard comes up `height` points high (begin and end frames at the bottom of the screen; without
 // `withFrames` the notification carries none) or goes away.
 void showKeyboard(double height, bool withFrames = true);
+// The keyboard comes up from `frameBegin` to `frameEnd` (a keyboard sliding in from below the screen, or
+// changing its size).
+void showKeyboard(platform::Rect frameBegin, platform::Rect frameEnd);
 void hideKeyboard();
 
 // The page in a web view posts `body` to the handler `name`; false when no handler takes it. With

@@ -33,6 +33,14 @@ class NotificationCenter {
   [[nodiscard]] Subscription addKeyboardObserver(KeyboardEvent event, KeyboardObserver observer);
   void post(const KeyboardNotification& notification);
   [[nodiscard]] std::size_t observerCount(KeyboardEvent event) const;
+  // Whether the last keyboard notification posted was a will-show.
+  [[nodiscard]] bool isKeyboardShown() const { return keyboardShown_; }
+
+  // What a text input raises when it takes or leaves the focus: the keyboard slides up from below the
+  // screen, or back down, by the height the keyboard has in the screen's current shape. A will-show is
+  // posted only while no keyboard is up, a will-hide only while one is.
+  void postKeyboardWillShowForInput();
+  void postKeyboardWillHideForInput();
 
  private:
   struct Entry {
@@ -41,6 +49,7 @@ class NotificationCenter {
   };
   std::map<std::uint64_t, std::shared_ptr<Entry>> observers_;
   std::uint64_t nextId_ = 1;
+  bool keyboardShown_ = false;
 };
 
 }  // namespace tarvik::platform

@@ -22,6 +22,11 @@ enum class ModalPresentationStyle { fullScreen, formSheet, popover };
 // Child containment follows the platform's order: addChild() calls the child's willMove(parent); the
 // caller adds the child's view and then calls didMove(parent). Before removeFromParent() the caller calls
 // willMove(nullptr) and removes the view; removeFromParent() calls didMove(nullptr).
+//
+// Appearance reaches children: when a controller appears or disappears, so do its children (after it,
+// in child order). A child added to a parent that is on screen appears with it (will-appear at once,
+// did-appear at once when the parent has appeared, else with the parent); a child removed from a parent
+// on screen disappears (will-disappear before it leaves, did-disappear after).
 class ViewController : public std::enable_shared_from_this<ViewController> {
  public:
   using Completion = std::function<void()>;
@@ -74,6 +79,10 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
   // The end of the responder chain of its view's touches; by default passed to the superview of its view.
   virtual void touchesBegan();
 
+  // Where the controller stands in its appearance: on screen from will-appear until will-disappear.
+  enum class AppearanceState { disappeared, appearing, appeared, disappearing };
+  [[nodiscard]] AppearanceState appearanceState() const { return appearanceState_; }
+
   // The name used for storyboard identifiers and describe().
   [[nodiscard]] virtual std::string className() const { return "ViewController"; }
 
@@ -89,8 +98,13 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
   std::shared_ptr<ViewController> presented_;
   std::weak_ptr<ViewController> presenting_;
   bool transitioning_ = false;
+  // Runs the will- or did- callback of an appearance change on this controller, then on its children.
+  void beginAppearance(bool appearing, bool animated);
+  void endAppearance(bool animated);
+
   std::vector<std::shared_ptr<ViewController>> children_;
   std::weak_ptr<ViewController> parent_;
+  AppearanceState appearanceState_ = AppearanceState::disappeared;
 };
 
 }  // namespace tarvik::platform

@@ -7,7 +7,9 @@
 
 namespace tarvik::views {
 
-void AskViewController::didSelectUserType(const std::shared_ptr<Persona>& userType) {
+void AskViewController::didSelectUserType(const std::shared_ptr<Persona>& tappedUserType) {
+  // The reference may point into the picker's own list, which the reload below replaces.
+  const auto userType = tappedUserType;
   if (!userType) return;
   auto keep = shared_from_this();
   // A later choice overrides every load still under way.
