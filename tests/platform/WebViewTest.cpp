@@ -4,26 +4,30 @@
 #include <string>
 #include <vector>
 
-#include "tarvik/platform/WebView.h"
 #include "tarvik/drivers/Drivers.h"
+#include "tarvik/platform/WebView.h"
 
 namespace tarvik::platform {
 namespace {
 
 struct SizeReader : ScriptMessageHandler {
   std::vector<nlohmann::json> bodies;
+  std::vector<ScriptMessage> messages;
   void didReceiveScriptMessage(UserContentController&, const ScriptMessage& message) override {
     bodies.push_back(message.body);
+    messages.push_back(message);
   }
 };
 
 // Answers in-frame navigations at once and keeps new-window ones for the test to answer.
 struct Policy : NavigationDelegate {
   std::vector<std::string> asked;
+  std::vector<NavigationType> types;
   std::vector<PolicyDecision> held;
   void decidePolicyFor(WebView&, const NavigationAction& action, PolicyDecision decision) override {
     asked.push_back((action.hasTargetFrame ? "frame " : "window ") +
                     (action.request ? action.request->url : std::string("no url")));
+    types.push_back(action.navigationType);
     if (action.hasTargetFrame) {
       decision(NavigationPolicy::allow);
     } else {
@@ -91,6 +95,53 @@ TEST_F(WebViewTest, WithoutADelegateEveryNavigationIsAllowed) {
   webView->navigationDelegate.reset();
   EXPECT_EQ(drivers::activateLink(*webView, "https://example.com", false).answer(), NavigationPolicy::allow);
   EXPECT_EQ(drivers::activateLink(*webView, "not a url", true).answer(), NavigationPolicy::allow);
+}
+
+TEST_F(WebViewTest, PageScriptsCanBeSwitchedOffWhileInjectedScriptsStillRunAndPost) {
+  EXPECT_TRUE(webView->configuration().allowsContentJavaScript) << "on unless switched off";
+  WebViewConfiguration quiet = config;
+  quiet.allowsContentJavaScript = false;
+  auto guarded = std::make_shared<WebView>(Rect(), quiet);
+  EXPECT_FALSE(guarded->configuration().allowsContentJavaScript);
+  EXPECT_EQ(guarded->configuration().userContentController->userScripts().size(), 1u);
+  guarded->loadHTMLString("<p>x</p>", std::nullopt);
+  EXPECT_TRUE(drivers::deliverScriptMessage(*guarded, "sizeNotification", {{"height", 10}}));
+  EXPECT_EQ(reader->bodies.size(), 1u);
+}
+
+TEST_F(WebViewTest, AMessageNamesItsWebViewAndTheLoadOfThePageThatPostedIt) {
+  // Two web views share one content controller: the message tells them apart.
+  auto other = std::make_shared<WebView>(Rect(), config);
+  const auto first = webView->loadHTMLString("<p>one</p>", std::nullopt);
+  const auto second = webView->loadHTMLString("<p>two</p>", std::nullopt);
+  other->loadHTMLString("<p>three</p>", std::nullopt);
+  EXPECT_LT(first, second);
+  EXPECT_EQ(webView->currentPage()->loadIdentifier, second);
+
+  drivers::deliverScriptMessage(*webView, "sizeNotification", {{"height", 1}});
+  drivers::deliverScriptMessage(*other, "sizeNotification", {{"height", 2}});
+  drivers::deliverScriptMessage(*webView, "sizeNotification", {{"height", 3}}, first);  // late, from page one
+  ASSERT_EQ(reader->messages.size(), 3u);
+  EXPECT_EQ(reader->messages[0].webView.lock(), webView);
+  EXPECT_EQ(reader->messages[0].loadIdentifier, second);
+  EXPECT_EQ(reader->messages[1].webView.lock(), other);
+  EXPECT_EQ(reader->messages[2].webView.lock(), webView);
+  EXPECT_EQ(reader->messages[2].loadIdentifier, first);
+}
+
+TEST_F(WebViewTest, APageNavigatingByItselfIsNoLinkTapAndAsksLikeAnyNavigation) {
+  auto refresh = drivers::navigatePage(*webView, "https://example.com/refresh", false);
+  auto popup = drivers::navigatePage(*webView, "https://example.com/popup", true);
+  drivers::activateLink(*webView, "https://example.com/tapped", false);
+  EXPECT_EQ(policy->asked,
+            (std::vector<std::string>{"frame https://example.com/refresh", "window https://example.com/popup",
+                                      "frame https://example.com/tapped"}));
+  EXPECT_EQ(policy->types, (std::vector<NavigationType>{NavigationType::other, NavigationType::other,
+                                                        NavigationType::linkActivated}));
+  EXPECT_EQ(refresh.answer(), NavigationPolicy::allow);
+  EXPECT_FALSE(popup.answer()) << "held by the delegate";
+  policy->held.at(0)(NavigationPolicy::cancel);
+  EXPECT_EQ(popup.answer(), NavigationPolicy::cancel);
 }
 
 }  // namespace

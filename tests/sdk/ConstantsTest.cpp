@@ -74,6 +74,14 @@ TEST(ConstantsTest, SolutionPageWrapper) {
             std::string::npos);
 }
 
+TEST(ConstantsTest, ThePageHeaderCarriesOnlyTokenCharactersOfItsNonceAndLoadIdentity) {
+  const std::string header = Constants::htmlHeader("n0\"nce' x", "7\"><script>");
+  EXPECT_NE(header.find("script-src 'nonce-n0ncex'"), std::string::npos);
+  EXPECT_NE(header.find("<meta name=\"tarvik-load\" content=\"7script\">"), std::string::npos);
+  EXPECT_EQ(header.find("<script>"), std::string::npos);
+  EXPECT_NE(header.find("default-src 'none'"), std::string::npos);
+}
+
 TEST(ConstantsTest, ResourceBundleSitsInThePrivateFrameworksFolder) {
   const auto& bundle = Constants::resourceBundle();
   ASSERT_NE(bundle, nullptr);

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "tarvik/platform/Storyboard.h"
 #include "sdk/Constants.h"
 #include "sdk/ObjectExtensions.h"
 #include "tarvik/drivers/Drivers.h"
+#include "tarvik/platform/Storyboard.h"
 #include "views/LibraryResources.h"
 
 namespace tarvik::views {

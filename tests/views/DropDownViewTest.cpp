@@ -11,14 +11,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "sdk/ObjectExtensions.h"
+#include "tarvik/drivers/Drivers.h"
 #include "tarvik/form/Property.h"
 #include "tarvik/platform/Describe.h"
 #include "tarvik/platform/Storyboard.h"
-#include "sdk/ObjectExtensions.h"
-#include "tarvik/drivers/Drivers.h"
+#include "views/LibraryResources.h"
 #include "views/dropdown/DropDownHeaderCell.h"
 #include "views/dropdown/DropdownOptionsCell.h"
-#include "views/LibraryResources.h"
 
 namespace tarvik::views {
 namespace {

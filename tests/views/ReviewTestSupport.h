@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "network/AnalyticsManager.h"
+#include "network/FAQ.h"
+#include "network/NetworkTestSupport.h"
+#include "support/Base64Decode.h"
+#include "support/LoopbackService.h"
+#include "tarvik/drivers/Drivers.h"
+#include "tarvik/platform/WebView.h"
+
+namespace tarvik::views::testing {
+
+// The load identity the page's header carries; empty when the page shows none.
+inline std::string loadIdentityOf(const platform::WebView& webView) {
+  const auto& page = webView.currentPage();
+  if (!page || !page->html) return {};
+  static const std::regex marker(R"re(<meta name="tarvik-load" content="([^"]*)">)re");
+  std::smatch found;
+  return std::regex_search(*page->html, found, marker) ? found[1].str() : std::string();
+}
+
+// What the page's height script posts once the page has loaded: its body's height and its load identity.
+inline bool pageReportsHeight(platform::WebView& webView, double height) {
+  return drivers::deliverScriptMessage(
+      webView, "sizeNotification",
+      {{"justLoaded", true}, {"height", height}, {"load", loadIdentityOf(webView)}});
+}
+
+// The analytics events the service received, in order: name and extra metadata.
+struct ReceivedEvent {
+  std::string name;
+  nlohmann::json metadata;
+};
+
+inline std::vector<ReceivedEvent> eventsReceived(const support::LoopbackService& service) {
+  std::vector<ReceivedEvent> events;
+  for (const auto& request : service.requests()) {
+    if (request.path != "/v1/pixels/track") continue;
+    const auto decoded = support::base64Decode(request.queryValue("metadata").value_or(""));
+    events.push_back({request.queryValue("event").value_or(""),
+                      nlohmann::json::parse(decoded.value_or("null"), nullptr, false)});
+  }
+  return events;
+}
+
+inline std::vector<std::string> eventNames(const support::LoopbackService& service) {
+  std::vector<std::string> names;
+  for (const auto& event : eventsReceived(service)) names.push_back(event.name);
+  return names;
+}
+
+// Waits until the service has received `count` events (fire and forget: they arrive in the order sent,
+// one connection each, so a test waits for them before reading).
+inline bool waitForEvents(const support::LoopbackService& service, std::size_t count) {
+  return platform::MainQueue::main().waitUntil([&] { return eventNames(service).size() >= count; },
+                                               network::testing::kAnswerWait);
+}
+
+}  // namespace tarvik::views::testing

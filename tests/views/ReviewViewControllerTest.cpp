@@ -1,0 +1,398 @@
+#include "views/review/ReviewViewController.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "network/TarvikClientService.h"
+#include "sdk/ObjectExtensions.h"
+#include "support/ServiceScope.h"
+#include "tarvik/drivers/Drivers.h"
+#include "tarvik/platform/Application.h"
+#include "tarvik/platform/Device.h"
+#include "tarvik/platform/Storyboard.h"
+#include "views/LibraryResources.h"
+#include "views/ReviewTestSupport.h"
+#include "views/review/SolutionsCell.h"
+
+namespace tarvik::views {
+namespace {
+
+using platform::IndexPath;
+using platform::NavigationPolicy;
+using ::testing::ElementsAre;
+using testing::eventNames;
+using testing::eventsReceived;
+using testing::pageReportsHeight;
+using ::testing::UnorderedElementsAre;
+using testing::waitForEvents;
+
+// The root container's side: the verdicts it heard, and the events the service had received by then.
+struct RootContainer : ReviewViewControllerDelegate {
+  std::vector<bool> verdicts;
+  void exitAction() override {}
+  void needHelpAction(bool didSolveQuery) override { verdicts.push_back(didSolveQuery); }
+};
+
+// Two articles as the service sends them: solution HTML a browser would rewrite, a title link on each.
+const std::string kSearchAnswer = R"json([
+  {"resource_id": "res-1", "title": "Resetting your password", "solutions": [
+    {"id": "sol-a", "content": "<p>Open <b>Settings</b><br/>then <a href='https://help.example.com/reset'>reset</a>.</p>",
+     "metadata": {"title": "Reset", "subtitle": "Account settings", "url": "https://help.example.com/reset"}},
+    {"id": "sol-b", "content": "<table><tr><td>Say &quot;unlock&quot;</td></tr></table><img src='x.png' />",
+     "metadata": {"title": "Locked", "subtitle": "Locked accounts", "url": "https://help.example.com/locked"}}]},
+  {"resource_id": "res-2", "title": "Billing", "solutions": [
+    {"id": "sol-c", "content": "<p>Invoices are monthly.</p>",
+     "metadata": {"title": "Invoices", "subtitle": "Invoices", "url": "https://help.example.com/billing"}}]}
+])json";
+
+class ReviewScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerLibraryResources();
+    network::AnalyticsManager::resetQueryId();
+    platform::Application::shared().reset();
+    platform::Device::current().orientation = platform::DeviceOrientation::portrait;
+    screenBounds = platform::Screen::main().bounds;
+    service().setAnswer("POST", "/v1/solutions/search", support::Answer(200, kSearchAnswer));
+  }
+  void TearDown() override {
+    platform::Device::current().orientation = platform::DeviceOrientation::portrait;
+    platform::Screen::main().bounds = screenBounds;
+    platform::Application::shared().reset();
+    network::AnalyticsManager::resetQueryId();
+  }
+
+  support::LoopbackService& service() { return scope.service(); }
+
+  // What the service found for the question, read by the library's own client.
+  std::vector<network::FAQ> search() {
+    network::testing::Delivery<network::Result<std::vector<network::FAQ>>> found;
+    client->getFAQs("password", found.completion());
+    EXPECT_TRUE(found.wait());
+    service().clearRequests();
+    EXPECT_TRUE(found.get().isSuccess());
+    return found.get().isSuccess() ? found.get().value() : std::vector<network::FAQ>{};
+  }
+
+  // Builds and shows the screen as the root container does.
+  std::shared_ptr<ReviewViewController> show(std::vector<network::FAQ> faqs) {
+    auto screen = std::dynamic_pointer_cast<ReviewViewController>(
+        platform::Storyboard("main").instantiateViewController(className<ReviewViewController>()));
+    EXPECT_TRUE(screen);
+    screen->faqs = std::move(faqs);
+    screen->delegate = root;
+    screen->appearance = std::make_shared<TarvikAppearance>();
+    screen->analyticsManager = analytics;
+    EXPECT_TRUE(host->view());
+    host->present(screen, false);
+    drivers::runUntilIdle();
+    screen->faqsTableView->layoutIfNeeded();
+    // Events are fire and forget, each on its own exchange: those sent together may arrive in any order.
+    EXPECT_TRUE(waitForEvents(service(), 2));
+    EXPECT_THAT(eventNames(service()), UnorderedElementsAre("intercept_shown", "solutions_viewed"));
+    return screen;
+  }
+
+  // The events received after the screen was shown, waiting for `count` of them first.
+  std::vector<testing::ReceivedEvent> laterEvents(std::size_t count) {
+    EXPECT_TRUE(waitForEvents(service(), 2 + count));
+    drivers::runUntilIdle();
+    auto events = eventsReceived(service());
+    events.erase(events.begin(), events.begin() + std::min<std::size_t>(2, events.size()));
+    return events;
+  }
+  std::vector<std::string> laterEventNames(std::size_t count) {
+    std::vector<std::string> names;
+    for (const auto& event : laterEvents(count)) names.push_back(event.name);
+    return names;
+  }
+
+  static std::shared_ptr<SolutionsCell> row(ReviewViewController& screen, IndexPath indexPath) {
+    screen.faqsTableView->layoutIfNeeded();
+    return std::dynamic_pointer_cast<SolutionsCell>(screen.faqsTableView->cellForRow(indexPath));
+  }
+
+  support::ServiceScope scope;
+  platform::Rect screenBounds;
+  std::shared_ptr<network::TarvikClientService> client =
+      std::make_shared<network::TarvikClientService>("api-key-1", -42, "conn-7", std::string("SESSION-9"));
+  std::shared_ptr<network::AnalyticsManager> analytics =
+      std::make_shared<network::AnalyticsManager>("SESSION-9", EnvironmentMode::Development, client);
+  std::shared_ptr<platform::ViewController> host = std::make_shared<platform::ViewController>();
+  std::shared_ptr<RootContainer> root = std::make_shared<RootContainer>();
+};
+
+TEST_F(ReviewScreen, OpensTheFirstSolutionAtFiftyPointsUntilItsPageReportsThenAtThatHeight) {
+  auto screen = show(search());
+  EXPECT_EQ(screen->solutionsHelpedLabel->text(), "Do these solutions help?");
+  ASSERT_TRUE(screen->solvedBtn->image());
+  EXPECT_TRUE(screen->solvedBtn->image()->isTemplate);
+  auto first = row(*screen, {0, 0});
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->webViewHeight(), ReviewViewController::kUnmeasuredRowHeight);
+  EXPECT_FALSE(first->activityIndicatorView->hidden);
+  EXPECT_TRUE(first->activityIndicator->isAnimating());
+  // The untrusted page: no page scripts, no file: base URL, the solution's HTML inside the wrapper.
+  const auto& page = first->webView()->currentPage();
+  ASSERT_TRUE(page && page->html);
+  EXPECT_FALSE(first->webView()->configuration().allowsContentJavaScript);
+  EXPECT_FALSE(page->url) << "the page resolves nothing against the library's files";
+  EXPECT_NE(page->html->find("reset</a>.</p>"), std::string::npos);
+  EXPECT_NE(page->html->find("Content-Security-Policy"), std::string::npos);
+  for (const auto closed : {IndexPath{0, 1}, IndexPath{1, 0}}) {
+    EXPECT_EQ(row(*screen, closed)->webViewHeight(), 0);
+    EXPECT_EQ(row(*screen, closed)->webView()->currentPage()->url, "about:blank");
+  }
+
+  ASSERT_TRUE(pageReportsHeight(*first->webView(), 320));
+  first = row(*screen, {0, 0});
+  EXPECT_EQ(first->webViewHeight(), 320);
+  EXPECT_TRUE(first->activityIndicatorView->hidden);
+  EXPECT_FALSE(first->webView()->scrollView()->isScrollEnabled);
+  EXPECT_EQ(screen->faqsTableView->heightForRow({0, 0}), first->fittingHeight());
+
+  // The reloaded row loads its page again; its report changes nothing now.
+  const auto reloads = screen->faqsTableView->reloads().size();
+  ASSERT_TRUE(pageReportsHeight(*first->webView(), 280));
+  EXPECT_EQ(screen->faqsTableView->reloads().size(), reloads);
+  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 320);
+}
+
+TEST_F(ReviewScreen, OpeningAndClosingRowsSendsTheirEventsAndSizesEachRowByItsOwnPage) {
+  auto screen = show(search());
+  const auto intercept = eventsReceived(service());
+  const auto& shown = intercept[0].name == "intercept_shown" ? intercept[0] : intercept[1];
+  EXPECT_EQ(shown.metadata["solution_ids"], nlohmann::json({"sol-a", "sol-b", "sol-c"}));
+
+  ASSERT_TRUE(drivers::tap(*row(*screen, {0, 1})->arrowBtn));
+  auto second = row(*screen, {0, 1});
+  EXPECT_TRUE(second->isExpanded());
+  EXPECT_EQ(second->webViewHeight(), ReviewViewController::kUnmeasuredRowHeight);
+  ASSERT_EQ(laterEvents(1).size(), 1u);
+
+  // Both open pages report; each row takes its own page's height, whichever was configured last.
+  ASSERT_TRUE(pageReportsHeight(*row(*screen, {0, 0})->webView(), 210));
+  ASSERT_TRUE(pageReportsHeight(*row(*screen, {0, 1})->webView(), 90));
+  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 210);
+  EXPECT_EQ(row(*screen, {0, 1})->webViewHeight(), 90);
+
+  ASSERT_TRUE(drivers::tap(*row(*screen, {0, 0})->arrowBtnContainerView));
+  auto first = row(*screen, {0, 0});
+  EXPECT_FALSE(first->isExpanded());
+  EXPECT_EQ(first->webViewHeight(), 0);
+  EXPECT_EQ(first->webView()->currentPage()->url, "about:blank");
+  ASSERT_EQ(laterEvents(2).size(), 2u);
+  // Opened again, it shows its measured height at once.
+  ASSERT_TRUE(drivers::tap(*first->arrowBtn));
+  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 210);
+
+  std::vector<std::string> seen;
+  for (const auto& event : laterEvents(3)) {
+    seen.push_back(event.name + " " + event.metadata.value("solution_id", std::string()));
+  }
+  EXPECT_THAT(seen,
+              ElementsAre("expand_suggestion sol-b", "close_suggestion sol-a", "expand_suggestion sol-a"));
+}
+
+TEST_F(ReviewScreen, AHeightCountsOnlyFromTheRowsOwnWebViewAndCurrentLoad) {
+  auto screen = show(search());
+  ASSERT_TRUE(drivers::tap(*row(*screen, {0, 1})->arrowBtn));
+  auto first = row(*screen, {0, 0});
+  auto second = row(*screen, {0, 1});
+  const auto firstIdentity = testing::loadIdentityOf(*first->webView());
+  const auto firstLoad = first->webView()->currentPage()->loadIdentifier;
+
+  // The second row's web view posts the first row's load identity: its own load does not match it.
+  drivers::deliverScriptMessage(*second->webView(), "sizeNotification",
+                                {{"justLoaded", true}, {"height", 700}, {"load", firstIdentity}});
+  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), ReviewViewController::kUnmeasuredRowHeight);
+  EXPECT_EQ(row(*screen, {0, 1})->webViewHeight(), ReviewViewController::kUnmeasuredRowHeight);
+
+  // The first row closes and opens again: a late message of its earlier page does not count.
+  ASSERT_TRUE(drivers::tap(*first->arrowBtn));
+  ASSERT_TRUE(drivers::tap(*row(*screen, {0, 0})->arrowBtn));
+  first = row(*screen, {0, 0});
+  drivers::deliverScriptMessage(*first->webView(), "sizeNotification",
+                                {{"justLoaded", true}, {"height", 700}, {"load", firstIdentity}}, firstLoad);
+  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), ReviewViewController::kUnmeasuredRowHeight);
+  EXPECT_TRUE(screen->contentHeightPortrait.empty());
+}
+
+struct HeightCase {
+  std::string name;
+  nlohmann::json height;
+  bool counts;
+};
+
+class ReviewHeightMessages : public ReviewScreen, public ::testing::WithParamInterface<HeightCase> {};
+
+TEST_P(ReviewHeightMessages, OnlyAFiniteHeightUpToTheCapResizesTheRow) {
+  auto screen = show(search());
+  auto first = row(*screen, {0, 0});
+  nlohmann::json body = {{"justLoaded", true}, {"load", testing::loadIdentityOf(*first->webView())}};
+  if (!GetParam().height.is_null()) body["height"] = GetParam().height;
+  drivers::deliverScriptMessage(*first->webView(), "sizeNotification", body);
+  const double expected =
+      GetParam().counts ? GetParam().height.get<double>() : ReviewViewController::kUnmeasuredRowHeight;
+  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heights, ReviewHeightMessages,
+    ::testing::Values(HeightCase{"Whole", 412, true}, HeightCase{"Fraction", 12.5, true},
+                      HeightCase{"Zero", 0, true}, HeightCase{"Negative", -5, false},
+                      HeightCase{"AboveTheCap", 1e9, false}, HeightCase{"Text", "400", false},
+                      HeightCase{"Missing", nullptr, false},
+                      HeightCase{"Infinite", std::numeric_limits<double>::infinity(), false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(ReviewScreen, OnlyAPersonsDragOfTheListCountsAsScrolling) {
+  auto screen = show(search());
+  screen->faqsTableView->setContentOffset({0, 300});
+  screen->faqsTableView->reloadData();
+  auto title = drivers::findAll<platform::TextView>(*screen->faqsTableView->headerView(0));
+  ASSERT_EQ(title.size(), 1u);
+  drivers::drag(*title[0], 20);
+  EXPECT_FALSE(screen->didScroll);
+  EXPECT_TRUE(drivers::drag(*screen->faqsTableView, 40));
+  EXPECT_TRUE(drivers::drag(*screen->faqsTableView, -10));
+  EXPECT_TRUE(screen->didScroll);
+  EXPECT_THAT(laterEventNames(1), ElementsAre("scroll_solutions"));
+}
+
+TEST_F(ReviewScreen, VerdictsReachTheRootContainerAfterTheirEvents) {
+  auto screen = show(search());
+  ASSERT_TRUE(drivers::tap(*screen->solvedBtn));
+  EXPECT_THAT(root->verdicts, ElementsAre(true));
+  ASSERT_EQ(laterEvents(1).size(), 1u);
+  ASSERT_TRUE(drivers::tap(*screen->unSolvedBtn));
+  EXPECT_THAT(root->verdicts, ElementsAre(true, false));
+  ASSERT_EQ(laterEvents(2).size(), 2u);
+  ASSERT_TRUE(drivers::tap(*row(*screen, {0, 0})->solvedBtn));
+  EXPECT_THAT(root->verdicts, ElementsAre(true, false, true));
+  const auto events = laterEvents(3);
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0].name, "deflection");
+  EXPECT_FALSE(events[0].metadata.contains("solution_id"));
+  EXPECT_EQ(events[1].name, "support_requested");
+  EXPECT_EQ(events[1].metadata["source"], "no_button");
+  EXPECT_EQ(events[2].name, "deflection");
+  EXPECT_EQ(events[2].metadata["solution_id"], "sol-a");
+}
+
+TEST_F(ReviewScreen, ALinkOpenedFromAPageNamesTheSolutionWhosePageHoldsIt) {
+  auto screen = show(search());
+  ASSERT_TRUE(drivers::tap(*row(*screen, {0, 1})->arrowBtn));  // configured last: sol-b's row
+  auto decision =
+      drivers::activateLink(*row(*screen, {0, 0})->webView(), "https://help.example.com/reset", true);
+  EXPECT_EQ(decision.answer(), NavigationPolicy::cancel);
+  EXPECT_THAT(platform::Application::shared().openedURLs(), ElementsAre("https://help.example.com/reset"));
+  const auto events = laterEvents(2);
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events.back().name, "source_link_clicked");
+  EXPECT_EQ(events.back().metadata["id"], "sol-a");
+  EXPECT_EQ(events.back().metadata["url"], "https://help.example.com/reset");
+}
+
+struct LinkCase {
+  std::string name;
+  std::string url;
+  bool byPerson;  // a person's tap, or the page navigating by itself
+  bool newWindow;
+  bool opensOutside;
+};
+
+class ReviewPageLinks : public ReviewScreen, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(ReviewPageLinks, OnlyAPersonsWebLinkOpensOutsideAndThePageStays) {
+  const auto& link = GetParam();
+  auto screen = show(search());
+  auto first = row(*screen, {0, 0});
+  const auto pageBefore = first->webView()->currentPage();
+  auto decision = link.byPerson ? drivers::activateLink(*first->webView(), link.url, link.newWindow)
+                                : drivers::navigatePage(*first->webView(), link.url, link.newWindow);
+  EXPECT_EQ(decision.answer(), NavigationPolicy::cancel);
+  EXPECT_EQ(first->webView()->currentPage(), pageBefore);
+  const auto opened = platform::Application::shared().openedURLs();
+  if (link.opensOutside) {
+    EXPECT_THAT(opened, ElementsAre(link.url));
+    EXPECT_THAT(laterEventNames(1), ElementsAre("source_link_clicked"));
+  } else {
+    EXPECT_TRUE(opened.empty());
+    // A drag's event, sent after anything the link could have sent, marks when the service has seen it all.
+    ASSERT_TRUE(drivers::drag(*screen->faqsTableView, 10));
+    EXPECT_THAT(laterEventNames(1), ElementsAre("scroll_solutions"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Policy, ReviewPageLinks,
+    ::testing::Values(LinkCase{"HttpsInFrame", "https://help.example.com/a", true, false, true},
+                      LinkCase{"HttpsNewWindow", "https://help.example.com/b", true, true, true},
+                      LinkCase{"HttpInFrame", "http://help.example.com/c", true, false, true},
+                      LinkCase{"HttpNewWindow", "HTTP://help.example.com/d", true, true, true},
+                      LinkCase{"Javascript", "javascript:alert(1)", true, false, false},
+                      LinkCase{"JavascriptNewWindow", "javascript:alert(1)", true, true, false},
+                      LinkCase{"File", "file:///etc/passwd", true, false, false},
+                      LinkCase{"Data", "data:text/html;base64,PGI+eDwvYj4=", true, true, false},
+                      LinkCase{"Tel", "tel:+15550100", true, false, false},
+                      LinkCase{"Relative", "/reset", true, false, false},
+                      LinkCase{"SchemeWithoutHost", "https:/reset", true, true, false},
+                      LinkCase{"PageRefreshesItself", "https://help.example.com/e", false, false, false},
+                      LinkCase{"PageOpensAWindowItself", "https://help.example.com/f", false, true, false}),
+    [](const auto& info) { return info.param.name; });
+
+struct TitleCase {
+  std::string name;
+  std::string titleUrl;
+  bool opensOutside;
+};
+
+class ReviewTitleLinks : public ReviewScreen, public ::testing::WithParamInterface<TitleCase> {};
+
+TEST_P(ReviewTitleLinks, TheArticleTitleOpensOutsideOnlyAsAWebLink) {
+  network::Solution solution{"sol-t", "Title", "Sub", "<p>x</p>", GetParam().titleUrl};
+  auto screen = show({network::FAQ{"res-t", "An article", {solution}}});
+  auto title = drivers::findAll<platform::TextView>(*screen->faqsTableView->headerView(0));
+  ASSERT_EQ(title.size(), 1u);
+  EXPECT_EQ(drivers::tapLink(*title[0], GetParam().titleUrl), GetParam().opensOutside);
+  ASSERT_TRUE(drivers::drag(*screen->faqsTableView, 10));  // its event marks the end of what the tap sent
+  auto events = laterEvents(GetParam().opensOutside ? 2 : 1);
+  std::erase_if(events, [](const auto& event) { return event.name == "scroll_solutions"; });
+  if (GetParam().opensOutside) {
+    EXPECT_THAT(platform::Application::shared().openedURLs(), ElementsAre(GetParam().titleUrl));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].name, "view_source");
+    EXPECT_EQ(events[0].metadata["solution_id"], "sol-t");
+  } else {
+    EXPECT_TRUE(platform::Application::shared().openedURLs().empty());
+    EXPECT_TRUE(events.empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, ReviewTitleLinks,
+                         ::testing::Values(TitleCase{"Https", "https://help.example.com/t", true},
+                                           TitleCase{"Http", "http://help.example.com/t", true},
+                                           TitleCase{"Javascript", "javascript:alert(1)", false},
+                                           TitleCase{"File", "file:///etc/hosts", false},
+                                           TitleCase{"Tel", "tel:+15550100", false}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(ReviewScreen, HeightsAreKeptPerOrientationAndRotationShowsTheOtherOnesOwn) {
+  auto screen = show(search());
+  ASSERT_TRUE(pageReportsHeight(*row(*screen, {0, 0})->webView(), 300));
+  drivers::rotate(*screen, platform::DeviceOrientation::landscapeLeft);
+  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), ReviewViewController::kUnmeasuredRowHeight);
+  ASSERT_TRUE(pageReportsHeight(*row(*screen, {0, 0})->webView(), 180));
+  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 180);
+  drivers::rotate(*screen, platform::DeviceOrientation::portrait);
+  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 300);
+}
+
+}  // namespace
+}  // namespace tarvik::views
