@@ -128,8 +128,31 @@ bool compose(TextField& field, const std::string& markedText) {
   return focusInput(field, field) && field.setMarkedText(markedText);
 }
 
+bool compose(TextView& view, const std::string& markedText) {
+  auto keep = view.shared_from_this();
+  return focusInput(view, view) && view.setMarkedText(markedText);
+}
+
 void commitComposition(TextField& field) {
   field.unmarkText();
+}
+
+void commitComposition(TextView& view) {
+  view.unmarkText();
+}
+
+bool placeCaret(TextField& field, std::size_t position) {
+  auto keep = field.shared_from_this();
+  if (!focusInput(field, field)) return false;
+  field.moveCaret(position);
+  return true;
+}
+
+bool placeCaret(TextView& view, std::size_t position) {
+  auto keep = view.shared_from_this();
+  if (!focusInput(view, view)) return false;
+  view.moveCaret(position);
+  return true;
 }
 
 bool selectRow(TableView& table, IndexPath indexPath) {

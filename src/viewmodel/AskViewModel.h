@@ -98,6 +98,8 @@ class AskViewModel {
 
   // --- Attachments and loading ---
   void add(const form::Attachment& newAttachment);
+  // Whether a file of that many bytes would be taken beside the attachments held.
+  [[nodiscard]] bool fitsSizeLimit(std::int64_t totalBytesCount) const;
   // A position outside the list does nothing.
   void removeAttachment(std::ptrdiff_t atIndex);
   // Loads the persona's ticket forms and instructions into that persona (found in `userTypes`).

@@ -5,11 +5,15 @@
 
 namespace tarvik::viewmodel {
 
-void AskViewModel::add(const form::Attachment& newAttachment) {
+bool AskViewModel::fitsSizeLimit(std::int64_t totalBytesCount) const {
   const double total = std::accumulate(
-      attachments.begin(), attachments.end(), mb(newAttachment.totalBytesCount),
+      attachments.begin(), attachments.end(), mb(totalBytesCount),
       [](double sum, const auto& attachment) { return sum + mb(attachment.totalBytesCount); });
-  if (total >= maxAttachmentSizeLimit) {
+  return total < maxAttachmentSizeLimit;
+}
+
+void AskViewModel::add(const form::Attachment& newAttachment) {
+  if (!fitsSizeLimit(newAttachment.totalBytesCount)) {
     showAttachmentSizeWarning = true;
     return;
   }

@@ -79,5 +79,21 @@ TEST_F(TextViewTest, OnlyADragReportsScrolling) {
   EXPECT_EQ(view->contentOffset().y, 50);
 }
 
+TEST_F(TextViewTest, AcceptsACompositionAndCommitsItWhereTheCaretWas) {
+  ASSERT_TRUE(drivers::typeCharacters(*view, "ab"));
+  ASSERT_TRUE(drivers::placeCaret(*view, 1));
+  ASSERT_TRUE(drivers::compose(*view, "k"));
+  ASSERT_TRUE(drivers::compose(*view, "ka"));  // the input method replaces its own provisional text
+  EXPECT_EQ(view->text(), "akab");
+  EXPECT_EQ(view->buffer().markedRange(), (TextRange{1, 2}));
+  EXPECT_EQ(recorder->calls.back(), "didChange 'akab'");
+  view->setText(std::string("akab"));  // the same text written back from code changes nothing
+  EXPECT_EQ(view->buffer().markedRange(), (TextRange{1, 2}));
+  drivers::commitComposition(*view);
+  EXPECT_FALSE(view->buffer().markedRange());
+  ASSERT_TRUE(drivers::typeCharacters(*view, "!"));
+  EXPECT_EQ(view->text(), "aka!b");
+}
+
 }  // namespace
 }  // namespace tarvik::platform

@@ -52,7 +52,12 @@ bool endEditing(platform::TextView& view);
 bool pressReturn(platform::TextField& field);
 // An input method's composition: provisional text that stays marked until committed.
 bool compose(platform::TextField& field, const std::string& markedText);
+bool compose(platform::TextView& view, const std::string& markedText);
 void commitComposition(platform::TextField& field);
+void commitComposition(platform::TextView& view);
+// A tap inside the text that puts the caret at that byte offset (focusing the input first).
+bool placeCaret(platform::TextField& field, std::size_t position);
+bool placeCaret(platform::TextView& view, std::size_t position);
 
 // A tap on the row: the table selects it and tells its delegate. The table is laid out first.
 bool selectRow(platform::TableView& table, platform::IndexPath indexPath);

@@ -31,6 +31,8 @@ class TextInput {
   bool deleteBackward();
   bool setMarkedText(const std::string& text);
   void unmarkText() { buffer_.unmark(); }
+  // A tap inside the text: the caret goes to that byte offset (moved back onto a character boundary).
+  void moveCaret(std::size_t position) { buffer_.moveCaret(position); }
   bool finishEditing(bool force);
 
  protected:

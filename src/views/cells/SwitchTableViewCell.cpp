@@ -1,29 +1,36 @@
 #include "views/cells/SwitchTableViewCell.h"
 
+#include "sdk/Constants.h"
 #include "views/AppearanceStyling.h"
 
 namespace tarvik::views {
 
 std::shared_ptr<platform::View> SwitchTableViewCell::instantiateFromNib() {
   auto cell = std::make_shared<SwitchTableViewCell>(platform::Rect(0, 0, 320, 60));
-  cell->questionTitleLabel = std::make_shared<platform::Label>();
-  cell->answerSwitch = std::make_shared<platform::Switch>();
-  cell->contentView()->addSubview(cell->questionTitleLabel);
-  cell->contentView()->addSubview(cell->answerSwitch);
+  cell->containerView = std::make_shared<platform::View>(platform::Rect(15, 8, 290, 44));
+  cell->questionTitleLabel = std::make_shared<platform::Label>(platform::Rect(10, 0, 210, 44));
+  cell->questionTitleLabel->numberOfLines = 0;
+  cell->questionTitleLabel->textColor = Constants::fontColor;
+  cell->answerSwitch = std::make_shared<platform::Switch>(platform::Rect(229, 7, 51, 31));
+  cell->contentView()->addSubview(cell->containerView);
+  cell->containerView->addSubview(cell->questionTitleLabel);
+  cell->containerView->addSubview(cell->answerSwitch);
   return cell;
 }
 
 void SwitchTableViewCell::awakeFromNib() {
   TableViewCell::awakeFromNib();
-  answerSwitch->addTarget(this, &SwitchTableViewCell::switchChanged, platform::ControlEvent::valueChanged);
+  containerView->layer.borderColor = Constants::borderColor;
+  containerView->layer.borderWidth = 1;
+  answerSwitch->addTarget(this, &SwitchTableViewCell::didChangeAnswer, platform::ControlEvent::valueChanged);
 }
 
 void SwitchTableViewCell::setAppearance(std::shared_ptr<TarvikAppearance> appearance) {
-  applyFont(*questionTitleLabel, appearanceOrDefault(std::move(appearance))->fontFamilyName, 12,
-            FontType::Medium);
+  appearance_ = appearanceOrDefault(std::move(appearance));
+  applyFont(*questionTitleLabel, appearance_->fontFamilyName, 12, FontType::Medium);
 }
 
-void SwitchTableViewCell::switchChanged() {
+void SwitchTableViewCell::didChangeAnswer() {
   auto keep = shared_from_this();
   if (auto owner = delegate.lock()) owner->didChangeAnswer(answerSwitch->isOn(), indexpath);
 }

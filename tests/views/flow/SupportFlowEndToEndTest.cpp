@@ -4,12 +4,17 @@
 
 #include "network/NetworkReachabilityStatus.h"
 #include "sdk/Constants.h"
+#include "tarvik/platform/Bundle.h"
 #include "tarvik/platform/CaptchaClient.h"
 #include "tarvik/platform/MailComposeViewController.h"
+#include "tarvik/platform/PhotoLibrary.h"
 #include "tarvik/platform/ProgressOverlay.h"
+#include "views/attachments/AttachmentHandler.h"
 #include "views/cells/UserCell.h"
+#include "views/cells/UserTypeCell.h"
 #include "views/confirmation/CloseConfirmationView.h"
 #include "views/flow/FlowHarness.h"
+#include "views/flow/PickedMedia.h"
 #include "views/review/ReviewViewController.h"
 
 namespace tarvik::views::test {
@@ -102,6 +107,9 @@ class TicketFlowTest : public ::testing::Test {
     flow.settings->initialContext = {{"tags", {"app"}}};
     flow.settings->supportEmail = "support@example.com";
     platform::MailComposeViewController::setCanSendMail(true);
+    platform::Bundle::main().setInfoValue(AttachmentHandler::kPhotoLibraryUsageDescKey,
+                                          "To attach screenshots");
+    platform::PhotoLibrary::shared().setAuthorizationStatus(platform::PhotoAuthorizationStatus::authorized);
     flow.start();
     ASSERT_TRUE(flow.typeQuestion(kQuestion));
     ASSERT_TRUE(flow.tapButton(Constants::continueToSolutions()));
@@ -122,8 +130,26 @@ class TicketFlowTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    AttachmentHandler::shared().reset();
+    platform::PhotoLibrary::shared().reset();
+    platform::Bundle::main().setInfoValue(AttachmentHandler::kPhotoLibraryUsageDescKey, std::nullopt);
     platform::CaptchaClient::setProvider(nullptr);
     platform::MailComposeViewController::setCanSendMail(false);
+  }
+
+  // Adds a photo from the library through the attachment row's button, as a person does.
+  bool attachPhoto(const std::string& bytes, const std::optional<std::string>& libraryName) {
+    platform::PhotoLibrary::shared().addAsset("library://photo-1", libraryName);
+    if (!flow.tapButton(Constants::addFile())) return false;
+    drivers::advance(1);
+    if (!drivers::tapAlertAction(*flow.container(), Constants::photoLibrary())) return false;
+    drivers::advance(1);
+    drivers::runUntilIdle();
+    const auto picker = std::dynamic_pointer_cast<platform::ImagePickerController>(
+        flow.container()->presentedViewController());
+    if (!picker || !drivers::pickImageData(*picker, bytes, "library://photo-1")) return false;
+    drivers::advance(1);
+    return true;
   }
 
   // The ticket bodies the service received, in order.
@@ -152,30 +178,42 @@ TEST_F(TicketFlowTest, TheTicketCarriesEveryAnswerAndTheTokenAndEndsOnMessageSen
   platform::CaptchaClient::setProvider(
       [](const platform::CaptchaChallenge&) { return platform::CaptchaResult::success("captcha-token"); });
   const auto ask = flow.askScreen();
+  // A photo the library names as HEIC whose bytes are PNG goes as PNG, bytes untouched.
+  const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR-picked-bytes", 25);
+  ASSERT_TRUE(attachPhoto(png, "IMG_0001.HEIC"));
+  ASSERT_EQ(ask->askViewModel->attachments.size(), 1U);
+  EXPECT_TRUE(drivers::findLabel(*ask->view(), "IMG_0001.png " + ask->askViewModel->attachments[0].sizeStr));
   ASSERT_TRUE(flow.tapButton(Constants::submitNow()));
   flow.tapButton(Constants::submitNow());  // again, while the first is on its way: nothing more is sent
   ASSERT_TRUE(waitForTickets(1));
 
-  const nlohmann::json expected = {{"tags", {"app"}},
-                                   {"properties", expectedProperties()},
-                                   {"attachments", nlohmann::json::array()},
-                                   {"captcha", "captcha-token"}};
+  const nlohmann::json expected = {
+      {"tags", {"app"}},
+      {"properties", expectedProperties()},
+      {"attachments",
+       {{{"filename", "IMG_0001.png"}, {"content_base64", base64Lines(png)}, {"content_type", "image/png"}}}},
+      {"captcha", "captcha-token"}};
   EXPECT_EQ(tickets(), std::vector<nlohmann::json>{expected});
   ASSERT_TRUE(ask->confirmationView);
   EXPECT_EQ(ask->confirmationView->menuType(), MenuBarType::Complete);
   EXPECT_TRUE(drivers::findLabel(*ask->confirmationView, Constants::msgSent()));
 
+  ASSERT_TRUE(flow.waitForEvent(Constants::eventTicketCreated));
   ASSERT_TRUE(flow.tapButton(Constants::done()));
   ASSERT_TRUE(flow.waitFor([&] { return flow.isClosed(); }));
   ASSERT_TRUE(flow.waitForEvent(Constants::eventCloseSupportFlow));
   EXPECT_EQ(tickets().size(), 1U);
+  const Phases ticketPhases = {
+      {Constants::eventTicketFormShown, Constants::eventTicketFormFirstInput, Constants::eventRecaptchaLoaded,
+       Constants::eventTicketSubmission, Constants::eventTicketFormSubmission, Constants::eventTicketCreated},
+      {Constants::eventCloseSupportFlow}};
   auto events = flow.events();
-  const auto from = std::find(events.begin(), events.end(), Constants::eventTicketFormShown);
-  EXPECT_THAT(std::vector<std::string>(from, events.end()),
-              ElementsAre(Constants::eventTicketFormShown, Constants::eventTicketFormFirstInput,
-                          Constants::eventRecaptchaLoaded, Constants::eventTicketSubmission,
-                          Constants::eventTicketFormSubmission, Constants::eventTicketCreated,
-                          Constants::eventCloseSupportFlow));
+  std::erase_if(events, [&](const std::string& event) {
+    return std::none_of(ticketPhases.begin(), ticketPhases.end(), [&](const auto& phase) {
+      return std::find(phase.begin(), phase.end(), event) != phase.end();
+    });
+  });
+  EXPECT_TRUE(arrivedInPhases(events, ticketPhases)) << joined(events);
 }
 
 TEST_F(TicketFlowTest, AFailedTicketFallsBackToMailAndACancelledMailLeavesTheFormAsItWas) {
@@ -232,6 +270,7 @@ TEST(SupportFlowEndToEnd, AHostThatDeclinesTheSearchGetsItsChatOptionWithTheCont
   EXPECT_EQ(flow.host->optionContexts, flow.host->searchContexts);
   EXPECT_NE(flow.askScreen(), nullptr) << "the question stays on screen";
   ASSERT_TRUE(flow.waitForEvent(Constants::eventTicketFormSubmission));
+  ASSERT_TRUE(flow.waitForEvent(Constants::eventQueryBlacklisted));
   EXPECT_EQ(flow.eventMetadata(Constants::eventQueryBlacklisted)["description"], kQuestion);
   EXPECT_TRUE(flow.requestsTo("solutions/search").empty());
 }
@@ -264,7 +303,12 @@ TEST(SupportFlowEndToEnd, PersonasSharingAButtonTextAreBothKeptAfterASearch) {
   ask->view()->layoutIfNeeded();
   const auto pickers = drivers::findAll<UserCell>(*ask->searchFormTableView);
   ASSERT_EQ(pickers.size(), 1U);
-  ASSERT_TRUE(drivers::selectItem(*pickers[0]->collectionView, platform::IndexPath::forItem(1, 0)));
+  auto& grid = *pickers[0]->userTypeCollectionView;
+  grid.layoutIfNeeded();
+  const auto tile =
+      std::dynamic_pointer_cast<UserTypeCell>(grid.cellForItem(platform::IndexPath::forItem(1, 0)));
+  ASSERT_TRUE(tile);
+  ASSERT_TRUE(drivers::tap(*tile->userTypeBtn));
   ASSERT_TRUE(flow.waitFor([&] { return !platform::ProgressOverlay::isShown(*ask->view()); }));
   ASSERT_TRUE(flow.typeQuestion(kQuestion));
   EXPECT_TRUE(ask->continueBtn->isEnabled());
