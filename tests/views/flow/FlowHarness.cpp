@@ -4,12 +4,15 @@
 
 #include <algorithm>
 
+#include "sdk/Constants.h"
 #include "support/Base64Decode.h"
 #include "tarvik/platform/MainQueue.h"
 #include "tarvik/platform/ProgressOverlay.h"
 #include "tarvik/platform/TextView.h"
 #include "views/cells/QuestionTextViewCell.h"
 #include "views/cells/TextFieldCell.h"
+#include "views/contact/ContactCell.h"
+#include "views/contact/ContactFormView.h"
 #include "views/dropdown/DropDownCell.h"
 
 namespace tarvik::views::test {
@@ -147,6 +150,26 @@ bool FlowHarness::chooseOption(const std::string& title, const std::string& opti
     }
   }
   return false;
+}
+
+bool FlowHarness::tapContactOption(int index) {
+  const auto screen = askScreen();
+  if (!screen || !screen->contactFormView) return false;
+  auto& grid = *screen->contactFormView->contactOptionsCollectionView;
+  grid.layoutIfNeeded();
+  const auto tile =
+      std::dynamic_pointer_cast<ContactCell>(grid.cellForItem(platform::IndexPath::forItem(index, 0)));
+  return tile && drivers::tap(*tile->contactBtn);
+}
+
+bool FlowHarness::askWithoutArticles(const std::string& question) {
+  service().setSearchMode(support::LoopbackService::SearchMode::None);
+  if (!typeQuestion(question) || !tapButton(Constants::continueToSolutions())) return false;
+  // The search's progress overlay is up until its answer has been handled.
+  return waitFor([&] {
+    const auto root = container();
+    return !root || !platform::ProgressOverlay::isShown(*root->view());
+  });
 }
 
 std::vector<std::string> FlowHarness::events() const {

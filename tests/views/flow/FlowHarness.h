@@ -69,6 +69,11 @@ class FlowHarness {
   // Opens the dropdown of the field whose row is titled `title` and picks the option shown as `option`.
   bool chooseOption(const std::string& title, const std::string& option);
 
+  // Taps the tile at that place of the contact options overlay; false while none is shown.
+  bool tapContactOption(int index);
+  // Asks a question that finds no article (the service answers with none) and waits for what follows.
+  bool askWithoutArticles(const std::string& question);
+
   // The analytics events the service received, in order.
   [[nodiscard]] std::vector<std::string> events() const;
   // The metadata of the first event of that name (null when there was none).
