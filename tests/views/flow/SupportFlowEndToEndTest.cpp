@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "network/NetworkReachabilityStatus.h"
 #include "sdk/Constants.h"
 #include "tarvik/platform/Bundle.h"
@@ -10,6 +13,7 @@
 #include "tarvik/platform/PhotoLibrary.h"
 #include "tarvik/platform/ProgressOverlay.h"
 #include "views/attachments/AttachmentHandler.h"
+#include "views/cells/AttachmentCell.h"
 #include "views/cells/UserCell.h"
 #include "views/cells/UserTypeCell.h"
 #include "views/confirmation/CloseConfirmationView.h"
@@ -152,6 +156,33 @@ class TicketFlowTest : public ::testing::Test {
     return true;
   }
 
+  // Adds a movie file through the attachment row's button.
+  bool attachMovie(const std::filesystem::path& movie) {
+    if (!flow.tapButton(Constants::addFile())) return false;
+    drivers::advance(1);
+    if (!drivers::tapAlertAction(*flow.container(), Constants::video())) return false;
+    drivers::advance(1);
+    drivers::runUntilIdle();
+    const auto picker = std::dynamic_pointer_cast<platform::ImagePickerController>(
+        flow.container()->presentedViewController());
+    if (!picker || !drivers::pickVideo(*picker, movie)) return false;
+    drivers::advance(1);
+    return true;
+  }
+
+  // The attachment row as it shows now.
+  [[nodiscard]] std::shared_ptr<AttachmentCell> attachmentRow() const {
+    const auto ask = flow.askScreen();
+    ask->view()->layoutIfNeeded();
+    const auto rows = drivers::findAll<AttachmentCell>(*ask->searchFormTableView);
+    return rows.empty() ? nullptr : rows.front();
+  }
+  [[nodiscard]] bool showsSizeWarning() const {
+    const auto row = attachmentRow();
+    return row && !row->sizeLimitLabel->hidden &&
+           row->sizeLimitLabel->text() == "Total size of attachments must be less than 10 MB";
+  }
+
   // The ticket bodies the service received, in order.
   [[nodiscard]] std::vector<nlohmann::json> tickets() const {
     std::vector<nlohmann::json> bodies;
@@ -214,6 +245,94 @@ TEST_F(TicketFlowTest, TheTicketCarriesEveryAnswerAndTheTokenAndEndsOnMessageSen
     });
   });
   EXPECT_TRUE(arrivedInPhases(events, ticketPhases)) << joined(events);
+}
+
+TEST_F(TicketFlowTest, APhotoWithoutANameIsNamedAfterItsBytes) {
+  const std::string jpeg("\xFF\xD8\xFF\xE0\0\x10JFIF\0-picked", 17);
+  ASSERT_TRUE(attachPhoto(jpeg, std::nullopt));
+  const auto& attached = flow.askScreen()->askViewModel->attachments;
+  ASSERT_EQ(attached.size(), 1U);
+  EXPECT_EQ(attached[0].fileName, "photo-1.jpeg");
+  EXPECT_EQ(attached[0].totalBytesCount, 17);
+}
+
+// A movie past the limit is refused on its size alone: a gigabyte file is never read. The warning goes
+// once the total is under the limit again.
+TEST_F(TicketFlowTest, AMovieTooLargeIsRefusedBeforeItIsReadAndTheWarningClearsLater) {
+  const auto dir = std::filesystem::temp_directory_path();
+  const auto small = dir / "tarvik-flow-small.mov";
+  const auto huge = dir / "tarvik-flow-huge.mov";
+  std::ofstream(small, std::ios::binary) << std::string(2048, 'm');
+  { std::ofstream create(huge, std::ios::binary); }
+  std::filesystem::resize_file(huge, std::uintmax_t{1} << 30);  // sparse: costs no disk
+
+  ASSERT_TRUE(attachMovie(small));
+  ASSERT_TRUE(attachMovie(huge));
+  std::filesystem::remove(small);
+  std::filesystem::remove(huge);
+  const auto ask = flow.askScreen();
+  ASSERT_EQ(ask->askViewModel->attachments.size(), 1U);
+  EXPECT_EQ(ask->askViewModel->attachments[0].fileName, "tarvik-flow-small.mov");
+  EXPECT_TRUE(showsSizeWarning());
+
+  ASSERT_TRUE(drivers::tap(*attachmentRow()->crossBtns.at(0)));
+  EXPECT_TRUE(ask->askViewModel->attachments.empty());
+  EXPECT_FALSE(showsSizeWarning());
+}
+
+struct MailCase {
+  std::string name;
+  platform::MailComposeResult result;
+  std::string event;
+  bool closes;
+};
+
+class MailFallbackTest : public TicketFlowTest, public ::testing::WithParamInterface<MailCase> {};
+
+// Only a mail sent or saved ends the flow, once the composer has gone; otherwise the form is back as it
+// was.
+TEST_P(MailFallbackTest, ClosesTheFlowOnlyForAMailThatLeaves) {
+  flow.service().setTicketMode(support::LoopbackService::TicketMode::ServerError);
+  ASSERT_TRUE(flow.tapButton(Constants::submitNow()));
+  ASSERT_TRUE(waitForTickets(1));
+  drivers::advance(1);
+  ASSERT_TRUE(drivers::tapAlertAction(*flow.container(), Constants::ok()));
+  drivers::advance(1);
+  const auto composer = std::dynamic_pointer_cast<platform::MailComposeViewController>(
+      flow.container()->presentedViewController());
+  ASSERT_TRUE(composer);
+
+  drivers::finishMail(*composer, GetParam().result);
+  EXPECT_FALSE(flow.isClosed()) << "the composer is still going away";
+  drivers::advance(1);
+  EXPECT_EQ(flow.isClosed(), GetParam().closes);
+  if (!GetParam().closes) {
+    EXPECT_EQ(flow.container()->presentedViewController(), nullptr);
+    EXPECT_EQ(flow.askScreen()->askViewModel->subjectText, "Blank pages");
+  }
+  ASSERT_TRUE(flow.waitForEvent(GetParam().event));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flow, MailFallbackTest,
+    ::testing::Values(
+        MailCase{"Sent", platform::MailComposeResult::sent, Constants::eventFallbackSucceeded, true},
+        MailCase{"Saved", platform::MailComposeResult::saved, Constants::eventFallbackFailed, true},
+        MailCase{"Cancelled", platform::MailComposeResult::cancelled, Constants::eventFallbackFailed, false},
+        MailCase{"Failed", platform::MailComposeResult::failed, Constants::eventFallbackFailed, false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(TicketFlowTest, WithoutASupportAddressTheFailureAlertLeadsNowhere) {
+  flow.settings->supportEmail.clear();
+  flow.service().setTicketMode(support::LoopbackService::TicketMode::BadRequest);
+  ASSERT_TRUE(flow.tapButton(Constants::submitNow()));
+  ASSERT_TRUE(waitForTickets(1));
+  drivers::advance(1);
+  EXPECT_EQ(drivers::presentedAlert(*flow.container())->message, support::LoopbackService::kTicketRefusal);
+  ASSERT_TRUE(drivers::tapAlertAction(*flow.container(), Constants::ok()));
+  drivers::advance(1);
+  EXPECT_EQ(flow.container()->presentedViewController(), nullptr);
+  EXPECT_NE(flow.askScreen(), nullptr);
 }
 
 TEST_F(TicketFlowTest, AFailedTicketFallsBackToMailAndACancelledMailLeavesTheFormAsItWas) {
