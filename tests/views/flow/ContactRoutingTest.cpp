@@ -163,5 +163,43 @@ TEST(ContactOptions, ThePreContactFormLeadsToTheOptionsAndBackAgain) {
   EXPECT_TRUE(ask->askViewModel->isContinueEnabled);
 }
 
+TEST(ContactOptions, MoreHelpOffersTheOptionsAndSolutionsLeadsBackToTheArticles) {
+  FlowHarness flow;
+  flow.host->options = SupportOptions{std::make_shared<EmailOption>(), std::make_shared<ChatOption>()};
+  flow.start();
+  ASSERT_TRUE(flow.typeQuestion(kQuestion));
+  ASSERT_TRUE(flow.tapButton(Constants::continueToSolutions()));
+  ASSERT_TRUE(flow.waitFor([&] { return flow.askScreen() == nullptr; }));
+  ASSERT_TRUE(flow.tapButton(Constants::iNeedHelp()));
+  const auto ask = flow.askScreen();
+  ASSERT_TRUE(ask && ask->contactFormView);
+  ASSERT_EQ(flow.host->optionContexts.size(), 2U) << "the container, then the Complete step";
+  EXPECT_EQ(flow.host->optionContexts.front(), flow.host->searchContexts.back())
+      << "the container asks with the context of the search";
+  EXPECT_FALSE(ask->contactFormView->solutionsBtn->hidden);
+  EXPECT_FALSE(ask->solutionsBtn->hidden);
+
+  ASSERT_TRUE(drivers::tap(*ask->contactFormView->solutionsBtn));
+  EXPECT_EQ(flow.askScreen(), nullptr) << "back on the articles";
+  EXPECT_EQ(flow.container()->selectedMenu(), MenuBarType::Review);
+  EXPECT_EQ(flow.container()->descriptionText(), kQuestion);
+}
+
+TEST(ContactOptions, AFlowClosedDuringTheSearchIgnoresTheAnswer) {
+  FlowHarness flow;
+  flow.start();
+  flow.service().setDelay(0.2);
+  ASSERT_TRUE(flow.typeQuestion(kQuestion));
+  ASSERT_TRUE(flow.tapButton(Constants::continueToSolutions()));
+  const std::weak_ptr<HelperViewController> container = flow.container();
+  flow.sdk->stopTarvik();  // the host ends the flow while the search runs
+  drivers::advance(1);
+  ASSERT_TRUE(flow.isClosed());
+  ASSERT_TRUE(flow.waitFor([&] { return !flow.requestsTo("solutions/search").empty(); }));
+  flow.waitFor([] { return false; }, 0.5);  // the answer comes and finds no one
+  EXPECT_TRUE(flow.isClosed());
+  EXPECT_TRUE(container.expired());
+}
+
 }  // namespace
 }  // namespace tarvik::views::test
