@@ -118,6 +118,10 @@ bool Flow::pickPersona(const std::string& buttonText) {
   table->layoutIfNeeded();
   for (const auto& grid : findAll<platform::CollectionView>(*table)) {
     grid->layoutIfNeeded();
+    // A tile that is a button takes the tap itself; otherwise the grid selects the tile.
+    for (const auto& button : findAll<platform::Button>(*grid)) {
+      if (button->currentTitle() == buttonText) return tap(*button);
+    }
     for (int item = 0; item < grid->numberOfItems(0); ++item) {
       const auto path = platform::IndexPath::forItem(item, 0);
       auto tile = grid->cellForItem(path);

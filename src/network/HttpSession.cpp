@@ -159,9 +159,13 @@ HttpSession::~HttpSession() {
 }
 
 void HttpSession::send(HttpRequest request, Callback done) {
+  ++outstanding_;
   {
     std::lock_guard lock(mutex_);
-    pending_.push_back({std::move(request), std::move(done)});
+    pending_.push_back({std::move(request), [this, done = std::move(done)](HttpResponse response) {
+                          done(std::move(response));
+                          --outstanding_;
+                        }});
   }
   curl_multi_wakeup(static_cast<CURLM*>(multi_));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include <deque>
 #include <functional>
 #include <memory>
@@ -25,6 +27,8 @@ class HttpSession {
   // Starts the exchange; `done` runs once, on the worker thread, with the answer or the failure. Exchanges
   // still running when the process ends are dropped unanswered.
   void send(HttpRequest request, Callback done);
+  // Exchanges sent whose callback has not run yet (tests wait for none before they end).
+  [[nodiscard]] std::size_t outstandingExchanges() const { return outstanding_.load(); }
 
   HttpSession(const HttpSession&) = delete;
   HttpSession& operator=(const HttpSession&) = delete;
@@ -42,6 +46,7 @@ class HttpSession {
   std::mutex mutex_;
   std::deque<Pending> pending_;
   bool stopping_ = false;
+  std::atomic<std::size_t> outstanding_{0};
   std::thread worker_;
 };
 

@@ -4,8 +4,11 @@
 #include <optional>
 #include <vector>
 
-#include "tarvik/platform/NotificationCenter.h"
 #include "tarvik/drivers/Drivers.h"
+#include "tarvik/platform/Device.h"
+#include "tarvik/platform/NotificationCenter.h"
+#include "tarvik/platform/TextField.h"
+#include "tarvik/platform/TextView.h"
 
 namespace tarvik::platform {
 namespace {
@@ -13,10 +16,13 @@ namespace {
 // A screen that follows the keyboard for as long as it lives.
 struct Screen {
   std::vector<std::optional<Rect>> shown;
+  std::vector<std::optional<Rect>> shownEnd;
   int hidden = 0;
   Subscription willShow = NotificationCenter::defaultCenter().addKeyboardObserver(
-      KeyboardEvent::willShow,
-      [this](const KeyboardNotification& note) { shown.push_back(note.frameBegin); });
+      KeyboardEvent::willShow, [this](const KeyboardNotification& note) {
+        shown.push_back(note.frameBegin);
+        shownEnd.push_back(note.frameEnd);
+      });
   Subscription willHide = NotificationCenter::defaultCenter().addKeyboardObserver(
       KeyboardEvent::willHide, [this](const KeyboardNotification&) { ++hidden; });
 };
@@ -31,6 +37,39 @@ TEST(NotificationCenterTest, KeyboardNotificationsCarryTheirFrames) {
   EXPECT_EQ(screen.shown[0]->height(), 300);
   EXPECT_FALSE(screen.shown[1]);
   EXPECT_EQ(screen.hidden, 1);
+}
+
+TEST(NotificationCenterTest, DriversSetTheBeginAndEndFramesApart) {
+  Screen screen;
+  drivers::showKeyboard(Rect(0, 812, 375, 0), Rect(0, 521, 375, 291));
+  ASSERT_EQ(screen.shown.size(), 1u);
+  EXPECT_EQ(screen.shown[0], Rect(0, 812, 375, 0));
+  EXPECT_EQ(screen.shownEnd[0], Rect(0, 521, 375, 291));
+  drivers::hideKeyboard();
+}
+
+TEST(NotificationCenterTest, FocusRaisesTheKeyboardOnceAndLeavingLowersIt) {
+  if (NotificationCenter::defaultCenter().isKeyboardShown()) drivers::hideKeyboard();
+  platform::Screen::main().bounds = Rect(0, 0, 375, 812);
+  auto root = std::make_shared<View>(Rect(0, 0, 375, 812));
+  auto field = std::make_shared<TextField>();
+  auto box = std::make_shared<TextView>();
+  root->addSubview(field);
+  root->addSubview(box);
+  Screen screen;
+
+  ASSERT_TRUE(drivers::focus(*field));
+  ASSERT_TRUE(drivers::focus(*box));  // the keyboard stays up between two inputs
+  ASSERT_EQ(screen.shown.size(), 1u);
+  EXPECT_EQ(screen.hidden, 0);
+  ASSERT_TRUE(screen.shown[0] && screen.shownEnd[0]);
+  EXPECT_EQ(screen.shown[0]->origin.y, 812) << "it starts below the screen";
+  EXPECT_EQ(screen.shownEnd[0]->maxY(), 812) << "and ends resting on the screen's bottom edge";
+  EXPECT_GT(screen.shownEnd[0]->height(), 0);
+
+  ASSERT_TRUE(drivers::endEditing(*box));
+  EXPECT_EQ(screen.hidden, 1);
+  EXPECT_FALSE(NotificationCenter::defaultCenter().isKeyboardShown());
 }
 
 TEST(NotificationCenterTest, TheSubscriptionGoesWithItsOwner) {

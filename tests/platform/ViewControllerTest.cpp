@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "tarvik/drivers/Drivers.h"
 #include "tarvik/platform/MainQueue.h"
 #include "tarvik/platform/ViewController.h"
-#include "tarvik/drivers/Drivers.h"
 
 namespace tarvik::platform {
 namespace {
@@ -55,6 +55,46 @@ TEST_F(ViewControllerTest, ChildContainmentRunsInThePlatformsOrder) {
                        "child willMove out", "child didMove out"}));
   EXPECT_TRUE(root->children().empty());
   EXPECT_EQ(child->parent(), nullptr);
+}
+
+TEST_F(ViewControllerTest, ChildrenAppearAndDisappearWithTheirParent) {
+  auto host = std::make_shared<Screen>("host", log);
+  root->addChild(child);
+  root->view()->addSubview(child->view());
+  child->didMove(root);
+  log->clear();
+
+  host->present(root, true);
+  MainQueue::main().advance(ViewController::kTransitionDuration);
+  EXPECT_EQ(*log, (Log{"root willAppear", "child willAppear", "root didAppear", "child didAppear"}));
+  EXPECT_EQ(child->appearanceState(), ViewController::AppearanceState::appeared);
+
+  log->clear();
+  root->dismiss(true);
+  MainQueue::main().advance(ViewController::kTransitionDuration);
+  EXPECT_EQ(*log,
+            (Log{"root willDisappear", "child willDisappear", "root didDisappear", "child didDisappear"}));
+}
+
+TEST_F(ViewControllerTest, ChildAddedToOrRemovedFromAShownParentAppearsOrDisappears) {
+  auto host = std::make_shared<Screen>("host", log);
+  host->present(root, false);
+  MainQueue::main().runUntilIdle();
+  log->clear();
+
+  root->addChild(child);
+  EXPECT_EQ(*log, (Log{"child willMove in", "child didLoad", "child willAppear", "child didAppear"}));
+
+  log->clear();
+  child->willMove(nullptr);
+  child->removeFromParent();
+  EXPECT_EQ(*log,
+            (Log{"child willMove out", "child willDisappear", "child didDisappear", "child didMove out"}));
+
+  log->clear();
+  auto hidden = std::make_shared<Screen>("hidden", log);
+  child->addChild(hidden);  // a parent that is not on screen shows nothing
+  EXPECT_EQ(*log, (Log{"hidden willMove in"}));
 }
 
 TEST_F(ViewControllerTest, PresentationIsOneAtATimeWithCompletionsOnTheMainQueue) {

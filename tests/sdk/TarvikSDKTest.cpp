@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "support/ServiceScope.h"
 #include "tarvik/platform/MainQueue.h"
 #include "views/flow/HelperViewController.h"
 
@@ -35,6 +36,8 @@ class TarvikSDKTest : public ::testing::Test {
     return sdk;
   }
 
+  // The flow loads a lone persona's forms as it starts: from the loopback service, never the real one.
+  support::ServiceScope scope;
   std::shared_ptr<ViewController> host = std::make_shared<ViewController>();
 };
 

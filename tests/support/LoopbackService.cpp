@@ -196,6 +196,14 @@ void LoopbackService::release(const std::string& method, const std::string& path
   changed_.notify_all();
 }
 
+void LoopbackService::releaseAll() {
+  {
+    std::lock_guard lock(mutex_);
+    held_.clear();
+  }
+  changed_.notify_all();
+}
+
 void LoopbackService::setCloseConnection(bool close) {
   std::lock_guard lock(mutex_);
   closeConnection_ = close;

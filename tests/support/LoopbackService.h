@@ -97,6 +97,7 @@ class LoopbackService {
   // test decides the order in which answers arrive.
   void hold(const std::string& method, const std::string& path);
   void release(const std::string& method, const std::string& path);
+  void releaseAll();
   // Every answer announces its body and then drops the connection without sending it.
   void setCloseConnection(bool close);
 

@@ -1,7 +1,9 @@
 #include "support/ServiceScope.h"
 
+#include "network/HttpSession.h"
 #include "network/NetworkReachabilityStatus.h"
 #include "tarvik/TarvikSettings.h"
+#include "tarvik/platform/MainQueue.h"
 
 namespace tarvik::support {
 
@@ -11,6 +13,11 @@ ServiceScope::ServiceScope() {
 }
 
 ServiceScope::~ServiceScope() {
+  // Every answer reaches the library before the scope ends, so that no completion of this scope's requests
+  // lands on the main queue of a later test.
+  service_.releaseAll();
+  platform::MainQueue::main().waitUntil(
+      [] { return network::HttpSession::shared().outstandingExchanges() == 0; }, 5);
   network::NetworkReachabilityStatus::setCheck(nullptr);
   TarvikSettings::reset();
 }

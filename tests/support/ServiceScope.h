@@ -5,7 +5,8 @@
 namespace tarvik::support {
 
 // For the scope's life the library talks to a fresh loopback service: the service base URL setting points
-// at it and the connectivity check answers "online". Both are restored when the scope ends.
+// at it and the connectivity check answers "online". Both are restored when the scope ends, once every
+// exchange with the service has been answered.
 class ServiceScope {
  public:
   ServiceScope();

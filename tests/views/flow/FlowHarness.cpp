@@ -54,7 +54,7 @@ FlowHarness::FlowHarness(std::vector<std::optional<std::string>> buttonTexts) {
     persona->buttonText = text;
     personas.push_back(persona);
   }
-  service().setTicketConfigFixture("flow-ticket-config.json");
+  service().setTicketConfigFixture("flow-orders-config.json");
 }
 
 FlowHarness::~FlowHarness() {
