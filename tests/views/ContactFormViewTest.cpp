@@ -127,6 +127,21 @@ TEST_F(ContactFormViewTest, TilesFollowTheListAndATapReportsThatOption) {
   EXPECT_EQ(second->totalItemsCount, 1);
 }
 
+TEST_F(ContactFormViewTest, TileFontsChangeOnlyWithTheFontFamily) {
+  auto overlay = show({std::make_shared<EmailOption>()}, Constants::solutions());
+  auto shown = tile(*overlay, 0);
+  EXPECT_FALSE(shown->contactTypeBtn->titleLabel()->font) << "the default family keeps the nib's fonts";
+  shown->setAppearance(std::make_shared<TarvikAppearance>(platform::Color::white(), platform::Color::white(),
+                                                          kTheme, std::string("Georgia")));
+  EXPECT_EQ(shown->contactTypeBtn->titleLabel()->font, platform::Font::named("Georgia-Bold", 18));
+  EXPECT_EQ(shown->contactDescription->font, platform::Font::named("Georgia-Bold", 14));
+  EXPECT_FALSE(shown->contactBtn->titleLabel()->font) << "Georgia has no medium face";
+  shown->contactTypeBtn->titleLabel()->font.reset();
+  shown->setAppearance(std::make_shared<TarvikAppearance>(platform::Color::white(), platform::Color::white(),
+                                                          platform::Color::black(), std::string("Georgia")));
+  EXPECT_FALSE(shown->contactTypeBtn->titleLabel()->font) << "the same family is not restyled";
+}
+
 struct BackCase {
   std::string name;
   std::string title;

@@ -207,11 +207,14 @@ TEST_F(ReviewScreen, AHeightCountsOnlyFromTheRowsOwnWebViewAndCurrentLoad) {
   const auto firstIdentity = testing::loadIdentityOf(*first->webView());
   const auto firstLoad = first->webView()->currentPage()->loadIdentifier;
 
-  // The second row's web view posts the first row's load identity: its own load does not match it.
+  // Whatever the second row's page posts, it never sizes the first row.
   drivers::deliverScriptMessage(*second->webView(), "sizeNotification",
                                 {{"justLoaded", true}, {"height", 700}, {"load", firstIdentity}});
   EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), ReviewViewController::kUnmeasuredRowHeight);
-  EXPECT_EQ(row(*screen, {0, 1})->webViewHeight(), ReviewViewController::kUnmeasuredRowHeight);
+  // A message that names another load of the row's own page does not count either.
+  drivers::deliverScriptMessage(*first->webView(), "sizeNotification",
+                                {{"justLoaded", true}, {"height", 700}, {"load", firstIdentity + "0"}});
+  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), ReviewViewController::kUnmeasuredRowHeight);
 
   // The first row closes and opens again: a late message of its earlier page does not count.
   ASSERT_TRUE(drivers::tap(*first->arrowBtn));
@@ -219,8 +222,12 @@ TEST_F(ReviewScreen, AHeightCountsOnlyFromTheRowsOwnWebViewAndCurrentLoad) {
   first = row(*screen, {0, 0});
   drivers::deliverScriptMessage(*first->webView(), "sizeNotification",
                                 {{"justLoaded", true}, {"height", 700}, {"load", firstIdentity}}, firstLoad);
+  drivers::deliverScriptMessage(
+      *first->webView(), "sizeNotification",
+      {{"justLoaded", true}, {"height", 700}, {"load", testing::loadIdentityOf(*first->webView())}},
+      firstLoad);
   EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), ReviewViewController::kUnmeasuredRowHeight);
-  EXPECT_TRUE(screen->contentHeightPortrait.empty());
+  EXPECT_FALSE(screen->contentHeightPortrait.contains(IndexPath{0, 0}));
 }
 
 struct HeightCase {

@@ -13,6 +13,7 @@
 #include "sdk/Constants.h"
 #include "tarvik/platform/Storyboard.h"
 #include "tarvik/platform/Uuid.h"
+#include "views/LibraryResources.h"
 #include "views/ReviewTestSupport.h"
 
 namespace tarvik::views {
@@ -114,6 +115,55 @@ INSTANTIATE_TEST_SUITE_P(Sheets, SolutionsCellStyleSheet,
                                                      },
                                                      false}),
                          [](const auto& info) { return info.param.name; });
+
+struct RowCase {
+  std::string name;
+  std::optional<IndexPath> indexPath;
+  bool open;
+  bool tagsAgree;
+  bool topLine;
+  bool otherAnswers;
+  bool pageLoads;
+};
+
+class SolutionsCellRows : public ::testing::TestWithParam<RowCase> {
+ protected:
+  void SetUp() override { registerLibraryResources(); }
+};
+
+TEST_P(SolutionsCellRows, ShowsWhatItsRowAndStateCallFor) {
+  const auto& row = GetParam();
+  auto cell = platform::Nib::load<SolutionsCell>("SolutionsCell");
+  ASSERT_TRUE(cell);
+  cell->setIndexPath(row.indexPath);
+  const auto place = row.indexPath.value_or(IndexPath{0, 0});
+  cell->contentView()->tag = row.tagsAgree ? place.row : place.row + 1;
+  cell->webView()->tag = place.section;
+  cell->solution = network::Solution{"sol-1", "Title", "Subtitle", "<p>Answer</p>", std::nullopt};
+  cell->setExpanded(row.open);
+  EXPECT_EQ(!cell->dottedLineView->hidden, row.topLine);
+  EXPECT_EQ(!cell->otherAnswersContainerView->hidden, row.otherAnswers);
+  EXPECT_EQ(cell->detailContainerView->hidden, !row.open);
+  EXPECT_EQ(cell->solvedBtnContainerView->hidden, !row.open);
+  ASSERT_TRUE(cell->arrowBtn->image());
+  EXPECT_EQ(cell->arrowBtn->image()->name, row.open ? "icn_up_arrow" : "icn_down_arrow");
+  EXPECT_EQ(cell->subtitleLabel->text(), "Subtitle");
+  ASSERT_TRUE(cell->webView()->currentPage());
+  EXPECT_EQ(cell->webView()->currentPage()->html.has_value(), row.pageLoads);
+  EXPECT_EQ(cell->otherAnswersLabel->text(), "Other answers from the article");
+  EXPECT_EQ(cell->solvedBtn->title(), "Solved! This answers my question");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SolutionsCellRows,
+    ::testing::Values(RowCase{"FirstClosed", IndexPath{0, 0}, false, true, true, false, false},
+                      RowCase{"FirstOpen", IndexPath{0, 0}, true, true, true, false, true},
+                      RowCase{"SecondOpen", IndexPath{1, 1}, true, true, false, true, true},
+                      RowCase{"SecondClosed", IndexPath{1, 1}, false, true, false, true, false},
+                      RowCase{"ThirdOpen", IndexPath{0, 2}, true, true, false, false, true},
+                      RowCase{"TagsDisagree", IndexPath{0, 2}, true, false, false, false, false},
+                      RowCase{"NoIndexPath", std::nullopt, true, true, true, false, false}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tarvik::views
