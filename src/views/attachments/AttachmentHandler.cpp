@@ -50,6 +50,7 @@ void AttachmentHandler::reset() {
   imagePickedBlock = nullptr;
   videoPickedBlock = nullptr;
   filePickedBlock = nullptr;
+  didChangeDevicOrienatation = nullptr;
   currentOrientation.reset();
 }
 

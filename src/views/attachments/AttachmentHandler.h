@@ -44,6 +44,8 @@ class AttachmentHandler : public platform::ImagePickerControllerDelegate,
   ImagePickedBlock imagePickedBlock;
   VideoPickedBlock videoPickedBlock;
   FilePickedBlock filePickedBlock;
+  // A host hook for rotations; the picker itself never calls it.
+  std::function<void()> didChangeDevicOrienatation;
   // Saved by the permission check; written back to the device when the picker closes after a pick.
   std::optional<platform::DeviceOrientation> currentOrientation;
 
