@@ -1,23 +1,14 @@
-// An example host app. It embeds the library against a support service of its own on 127.0.0.1 (the same
-// kind the tests use), starts the support flow from its home screen and walks through what the library
-// does today: a solution search, the ticket form built from the service's configuration, a dropdown
-// choice in the option overlay, the context handed to the host, and a ticket.
+// An example host app. It embeds the library as any host does, through its installed headers only, against a
+// support service of its own on 127.0.0.1 (the same kind the tests use): it configures a persona and the form
+// settings, starts the support flow from its home screen, shows what is on screen, and stops the flow.
 #include <iostream>
+#include <memory>
 
-#include "network/AnalyticsManager.h"
-#include "network/NetworkReachabilityStatus.h"
-#include "network/TarvikClientService.h"
-#include "tarvik/platform/Describe.h"
-#include "tarvik/platform/MainQueue.h"
-#include "tarvik/platform/Storyboard.h"
-#include "tarvik/platform/Uuid.h"
-#include "sdk/Constants.h"
-#include "sdk/ObjectExtensions.h"
 #include "support/LoopbackService.h"
 #include "tarvik/Tarvik.h"
-#include "viewmodel/AskViewModel.h"
-#include "views/dropdown/DropDownView.h"
-#include "views/LibraryResources.h"
+#include "tarvik/platform/Describe.h"
+#include "tarvik/platform/MainQueue.h"
+#include "tarvik/platform/Reachability.h"
 
 namespace {
 
@@ -31,7 +22,7 @@ class HostDelegate : public TarvikSDKDelegate {
   }
 };
 
-// Runs the main queue until the predicate holds (answers from the service arrive on it).
+// Runs the main queue until the predicate holds (the flow and the service's answers arrive on it).
 bool runUntil(const std::function<bool()>& done) {
   return platform::MainQueue::main().waitUntil(done, 30);
 }
@@ -44,10 +35,9 @@ void section(const std::string& title) {
 
 int main() {
   support::LoopbackService service;
-  service.setTicketConfigFixture("viewmodel-ticket-config.json");
   TarvikSettings::setServiceBaseURL(service.baseURL());
   // The embedded service is on this machine: no internet connection is needed to reach it.
-  network::NetworkReachabilityStatus::setCheck([] { return true; });
+  platform::Reachability::setCheck([] { return true; });
 
   section("Configuration");
   auto customer = std::make_shared<Persona>(1001, "example-api-key", "example-connector", "Customer");
@@ -59,84 +49,23 @@ int main() {
   auto sdk = std::make_shared<TarvikSDK>(params);
   auto delegate = std::make_shared<HostDelegate>();
   sdk->delegate = delegate;
+  std::cout << "Service: " << TarvikSettings::serviceBaseURL() << "\n";
 
   section("Start");
   auto home = std::make_shared<platform::ViewController>();
   sdk->startTarvik(home, std::make_shared<TarvikAppearance>());
-  runUntil([&] { return home->presentedViewController() != nullptr; });
-  std::cout << "Presented: " << home->presentedViewController()->className() << "\n";
-
-  section("Solution search");
-  const std::string session = platform::makeUuidString();
-  auto client = std::make_shared<network::TarvikClientService>(customer->apiKey, customer->orgId,
-                                                               customer->connectorId, session);
-  network::AnalyticsManager analytics(session, EnvironmentMode::Development, client);
-  analytics.sendEvent(Constants::eventSupportFlowLaunched);
-  bool searched = false;
-  client->getFAQs("My printer prints blank pages", [&](auto result) {
-    searched = true;
-    if (result.isFailure()) {
-      std::cout << "Error: " << result.error().errorMessage() << "\n";
-      return;
-    }
-    for (const auto& faq : result.value()) {
-      std::cout << "Article: " << faq.title << " (" << faq.solutions.size() << " solutions)\n";
-    }
-  });
-  runUntil([&] { return searched; });
-
-  section("Ticket form");
-  viewmodel::AskViewModel ticket({customer}, MenuBarType::Complete, settings);
-  std::optional<std::optional<network::NetworkManagerErrorType>> loaded;
-  ticket.fetchForms(*customer, session, [&](auto error) { loaded = std::move(error); });
-  runUntil([&] { return loaded.has_value(); });
-  if (*loaded) {
-    std::cout << "Error: " << (*loaded)->errorMessage() << "\n";
+  if (!runUntil([&] { return home->presentedViewController() != nullptr; })) {
+    std::cout << "The flow was not presented.\n";
     return 1;
   }
-  ticket.didSelectUserType(*customer);
-  ticket.didSelectForm(ticket.forms.at(0));
-  for (const auto& row : ticket.getFormTableViewDataSource()) {
-    for (const auto& field : row.properties)
-      std::cout << "Field: " << field.name.value_or("?") << " (" << field.title.value_or("") << ")\n";
-  }
-
-  section("Dropdown overlay");
-  views::registerLibraryResources();
-  const auto form = ticket.selectedForm();
-  const auto category = std::find_if(form->properties.begin(), form->properties.end(),
-                                     [](const auto& field) { return !field.dropDownItems.empty(); });
-  auto overlay = platform::Nib::load<views::DropDownView>(className<views::DropDownView>());
-  overlay->items = category->dropDownItems;
-  overlay->dropDownType = views::DropDownType::DropDownProperty;
-  overlay->updatedCellItems();
-  overlay->layoutIfNeeded();
-  std::cout << platform::describe(*overlay);
-  ticket.didSelectDropDownItem(category->dropDownItems.front(), category->name);
-  ticket.update([&] {
-    auto subject = *std::find_if(form->properties.begin(), form->properties.end(),
-                                 [](const auto& field) { return field.name == "subject"; });
-    subject.value = "Blank pages";
-    subject.isSelected = true;
-    return subject;
-  }());
-  (void)ticket.getFormTableViewDataSource();
-  std::cout << "Context for the host: " << ticket.currentContext().dump() << "\n";
-
-  section("Ticket");
-  const auto chosen = ticket.selectedForm();
-  std::optional<std::string> created;
-  client->createTicket(chosen->requiredProperties, chosen->allPropertyList, settings->initialContext, {},
-                       std::nullopt, EnvironmentMode::Development, [&](auto result) {
-                         created =
-                             result.isSuccess() ? "Ticket " + result.value() : result.error().errorMessage();
-                       });
-  runUntil([&] { return created.has_value(); });
-  std::cout << *created << "\n";
+  std::cout << "On screen:\n" << platform::describe(*home);
 
   section("Stop");
   sdk->stopTarvik();
-  runUntil([&] { return home->presentedViewController() == nullptr; });
+  if (!runUntil([&] { return home->presentedViewController() == nullptr; })) {
+    std::cout << "The flow was not dismissed.\n";
+    return 1;
+  }
   std::cout << "Dismissed. The service saw " << service.requestCount() << " requests.\n";
   return 0;
 }

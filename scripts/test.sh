@@ -8,4 +8,5 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTARVIK_SANITIZE=ON -DTARVIK_BU
 cmake --build "$build" -j "$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+bash scripts/check-consumer.sh "$build"  # a host built against an install of this build; before CTest's summary
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

@@ -1,59 +1,20 @@
 #include "network/NetworkReachabilityStatus.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
-#include <netinet/in.h>
-
-#include <mutex>
+#include "tarvik/platform/Reachability.h"
 
 namespace tarvik::network {
-namespace {
 
-struct Replacement {
-  std::mutex mutex;
-  std::function<bool()> check;
-};
-
-Replacement& replacement() {
-  static Replacement instance;
-  return instance;
-}
-
-bool isRoutable(const sockaddr* address) {
-  if (address == nullptr) return false;
-  if (address->sa_family == AF_INET) return true;
-  if (address->sa_family != AF_INET6) return false;
-  const auto* ip6 = reinterpret_cast<const sockaddr_in6*>(address);
-  return !IN6_IS_ADDR_LINKLOCAL(&ip6->sin6_addr) && !IN6_IS_ADDR_LOOPBACK(&ip6->sin6_addr);
-}
-
-}  // namespace
-
+// The check itself belongs to the UI layer's device services, where a host can replace it.
 bool NetworkReachabilityStatus::checkIfInternetExists() {
-  std::function<bool()> check;
-  {
-    std::lock_guard lock(replacement().mutex);
-    check = replacement().check;
-  }
-  return check ? check() : interfacesReachInternet();
+  return platform::Reachability::isInternetReachable();
 }
 
 bool NetworkReachabilityStatus::interfacesReachInternet() {
-  ifaddrs* interfaces = nullptr;
-  if (getifaddrs(&interfaces) != 0) return false;
-  bool reachable = false;
-  for (const ifaddrs* entry = interfaces; entry != nullptr && !reachable; entry = entry->ifa_next) {
-    const unsigned flags = entry->ifa_flags;
-    reachable =
-        (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK) && isRoutable(entry->ifa_addr);
-  }
-  freeifaddrs(interfaces);
-  return reachable;
+  return platform::Reachability::interfacesReachInternet();
 }
 
 void NetworkReachabilityStatus::setCheck(std::function<bool()> check) {
-  std::lock_guard lock(replacement().mutex);
-  replacement().check = std::move(check);
+  platform::Reachability::setCheck(std::move(check));
 }
 
 }  // namespace tarvik::network

@@ -14,7 +14,7 @@ class NetworkReachabilityStatus {
   // The machine's own answer: some interface other than loopback is up, running and has an IPv4 address
   // or a routable IPv6 address.
   [[nodiscard]] static bool interfacesReachInternet();
-  // Replaces the check (tests; a host that knows its network better). An empty function restores it.
+  // Replaces the check (tests; a host uses platform::Reachability::setCheck). An empty function restores it.
   static void setCheck(std::function<bool()> check);
 };
 

@@ -34,6 +34,14 @@ void Bundle::setMainPath(const std::filesystem::path& path) {
   bundle.path_ = path;
 }
 
+void Bundle::resetMain() {
+  Bundle& bundle = main();
+  std::lock_guard lock(bundle.mutex_);
+  bundle.path_ = executableFolder();
+  bundle.strings_.clear();
+  bundle.info_.clear();
+}
+
 std::optional<std::filesystem::path> Bundle::pathForResource(const std::string& name,
                                                              const std::string& type) const {
   if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) {

@@ -6,9 +6,8 @@
 namespace tarvik::platform {
 namespace {
 
-struct Registry {
-  std::mutex mutex;
-  std::set<std::string> names{
+std::set<std::string> builtInFonts() {
+  return {
       "HelveticaNeue",
       "HelveticaNeue-Bold",
       "HelveticaNeue-Light",
@@ -31,6 +30,11 @@ struct Registry {
       "Courier-Bold",
       "Menlo-Regular",
   };
+}
+
+struct Registry {
+  std::mutex mutex;
+  std::set<std::string> names = builtInFonts();
 };
 
 Registry& registry() {
@@ -48,6 +52,11 @@ std::optional<Font> Font::named(const std::string& name, double size) {
 void Font::registerFont(const std::string& name) {
   std::lock_guard lock(registry().mutex);
   registry().names.insert(name);
+}
+
+void Font::resetRegisteredFonts() {
+  std::lock_guard lock(registry().mutex);
+  registry().names = builtInFonts();
 }
 
 bool Font::isKnown(const std::string& name) {

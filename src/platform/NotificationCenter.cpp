@@ -63,4 +63,9 @@ void NotificationCenter::postKeyboardWillHideForInput() {
                             kKeyboardAnimationDuration});
 }
 
+void NotificationCenter::removeAllObservers() {
+  // Ids keep counting up, so that a subscription from before never ends an observer added after.
+  observers_.clear();
+}
+
 }  // namespace tarvik::platform

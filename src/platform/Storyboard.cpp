@@ -28,6 +28,13 @@ void Storyboard::registerScene(const std::string& name, const std::string& ident
   if (initial) registry.initial[name] = identifier;
 }
 
+void Storyboard::removeAllScenes() {
+  auto& registry = scenes();
+  std::lock_guard lock(registry.mutex);
+  registry.byStoryboard.clear();
+  registry.initial.clear();
+}
+
 std::shared_ptr<ViewController> Storyboard::instantiateInitialViewController() const {
   std::string identifier;
   {
@@ -58,6 +65,12 @@ void Nib::registerNib(const std::string& name, Factory factory) {
   auto& registry = scenes();
   std::lock_guard lock(registry.mutex);
   registry.nibs[name] = std::move(factory);
+}
+
+void Nib::removeAllNibs() {
+  auto& registry = scenes();
+  std::lock_guard lock(registry.mutex);
+  registry.nibs.clear();
 }
 
 std::shared_ptr<View> Nib::instantiate(const std::string& name) {

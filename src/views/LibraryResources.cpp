@@ -1,7 +1,5 @@
 #include "views/LibraryResources.h"
 
-#include <mutex>
-
 #include "views/cells/CellsRegistration.h"
 #include "views/confirmation/ConfirmationRegistration.h"
 #include "views/contact/ContactRegistration.h"
@@ -11,17 +9,15 @@
 
 namespace tarvik::views {
 
-// Each area of screens registers its own scenes and nibs.
+// Each area of screens registers its own scenes and nibs. Registering replaces an entry of the same name,
+// so calling this again (after a test cleared the registry) brings every scene back.
 void registerLibraryResources() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    registerDropdownViews();
-    registerCellViews();
-    registerFlowViews();
-    registerReviewViews();
-    registerContactViews();
-    registerConfirmationViews();
-  });
+  registerDropdownViews();
+  registerCellViews();
+  registerFlowViews();
+  registerReviewViews();
+  registerContactViews();
+  registerConfirmationViews();
 }
 
 }  // namespace tarvik::views

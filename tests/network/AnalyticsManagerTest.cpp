@@ -3,19 +3,16 @@
 #include "network/AnalyticsManager.h"
 #include "network/NetworkReachabilityStatus.h"
 #include "network/NetworkTestSupport.h"
-#include "tarvik/platform/Device.h"
 #include "sdk/DeviceModel.h"
 #include "support/Base64Decode.h"
 #include "support/ServiceScope.h"
+#include "tarvik/platform/Device.h"
 
 namespace tarvik::network {
 namespace {
 
 class Analytics : public ::testing::Test {
  protected:
-  void SetUp() override { AnalyticsManager::resetQueryId(); }
-  void TearDown() override { AnalyticsManager::resetQueryId(); }
-
   // Sends one event and returns the request as the service decoded it.
   support::RecordedRequest send(const std::string& name, const Json& extra = Json::object()) {
     const std::size_t before = scope.service().requestCount();

@@ -14,9 +14,6 @@ using testing::Delivery;
 
 class ClientService : public ::testing::Test {
  protected:
-  void SetUp() override { AnalyticsManager::resetQueryId(); }
-  void TearDown() override { AnalyticsManager::resetQueryId(); }
-
   support::ServiceScope scope;
   LoopbackService& service = scope.service();
   TarvikClientService client{"api-key-1", 1001, "conn-7", std::string("SESSION-1")};

@@ -6,11 +6,7 @@
 namespace tarvik::network {
 namespace {
 
-class SearchAnswer : public ::testing::Test {
- protected:
-  void SetUp() override { AnalyticsManager::resetQueryId(); }
-  void TearDown() override { AnalyticsManager::resetQueryId(); }
-};
+class SearchAnswer : public ::testing::Test {};
 
 const char* kArticle = R"({"resource_id":"r1","title":"T","solutions":[
   {"id":"s1","content":"<p>x</p>","metadata":{"title":"A","url":"https://e.test/a"}}]})";

@@ -4,17 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "tarvik/drivers/Drivers.h"
 #include "tarvik/platform/AlertController.h"
 #include "tarvik/platform/MainQueue.h"
-#include "tarvik/drivers/Drivers.h"
 
 namespace tarvik::platform {
 namespace {
 
 class AlertControllerTest : public ::testing::Test {
  protected:
-  void SetUp() override { MainQueue::main().reset(); }
-  void TearDown() override { MainQueue::main().reset(); }
   std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
 };
 

@@ -5,20 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "tarvik/drivers/Drivers.h"
 #include "tarvik/platform/CaptchaClient.h"
 #include "tarvik/platform/MainQueue.h"
-#include "tarvik/drivers/Drivers.h"
 
 namespace tarvik::platform {
 namespace {
 
 class CaptchaClientTest : public ::testing::Test {
  protected:
-  void SetUp() override { MainQueue::main().reset(); }
-  void TearDown() override {
-    CaptchaClient::setProvider(nullptr);
-    MainQueue::main().reset();
-  }
   std::shared_ptr<View> screen = std::make_shared<View>(Rect(0, 0, 375, 667));
 };
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "tarvik/drivers/Drivers.h"
 #include "tarvik/platform/AlertController.h"
 #include "tarvik/platform/Button.h"
 #include "tarvik/platform/Describe.h"
@@ -10,7 +11,6 @@
 #include "tarvik/platform/Switch.h"
 #include "tarvik/platform/TableView.h"
 #include "tarvik/platform/TextField.h"
-#include "tarvik/drivers/Drivers.h"
 
 namespace tarvik::platform {
 namespace {
@@ -27,7 +27,6 @@ struct TwoRows : TableViewDataSource {
 };
 
 TEST(DescribeTest, DumpsTheVisibleTreeWithTheStateAPersonSees) {
-  MainQueue::main().reset();
   auto screen = std::make_shared<ViewController>();
   auto root = screen->view();
   auto title = std::make_shared<Label>();
@@ -70,7 +69,6 @@ TEST(DescribeTest, DumpsTheVisibleTreeWithTheStateAPersonSees) {
             "    Label \"row 1\"\n"
             "Alert \"Error\" \"Offline\"\n"
             "  [Ok]\n");
-  MainQueue::main().reset();
 }
 
 }  // namespace

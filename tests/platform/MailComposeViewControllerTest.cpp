@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "tarvik/drivers/Drivers.h"
 #include "tarvik/platform/MailComposeViewController.h"
 #include "tarvik/platform/MainQueue.h"
-#include "tarvik/drivers/Drivers.h"
 
 namespace tarvik::platform {
 namespace {
@@ -21,7 +21,6 @@ struct Sender : MailComposeDelegate {
 };
 
 TEST(MailComposeViewControllerTest, ThePersonsResultGoesToTheDelegate) {
-  MainQueue::main().reset();
   EXPECT_FALSE(MailComposeViewController::canSendMail());
   MailComposeViewController::setCanSendMail(true);
   EXPECT_TRUE(MailComposeViewController::canSendMail());
@@ -43,7 +42,6 @@ TEST(MailComposeViewControllerTest, ThePersonsResultGoesToTheDelegate) {
   drivers::advance(ViewController::kTransitionDuration);
   EXPECT_EQ(sender->results, std::vector<MailComposeResult>{MailComposeResult::saved});
   EXPECT_EQ(screen->presentedViewController(), nullptr);
-  MainQueue::main().reset();
 }
 
 }  // namespace

@@ -11,8 +11,6 @@ namespace {
 
 class MainQueueTest : public ::testing::Test {
  protected:
-  void SetUp() override { queue.reset(); }
-  void TearDown() override { queue.reset(); }
   MainQueue& queue = MainQueue::main();
 };
 
@@ -66,7 +64,9 @@ TEST_F(MainQueueTest, WorkPostedFromAnotherThreadRunsOnTheWaitingThread) {
   worker.join();
 }
 
-TEST_F(MainQueueTest, WaitUntilGivesUpAfterItsTimeout) { EXPECT_FALSE(queue.waitUntil([] { return false; }, 0.05)); }
+TEST_F(MainQueueTest, WaitUntilGivesUpAfterItsTimeout) {
+  EXPECT_FALSE(queue.waitUntil([] { return false; }, 0.05));
+}
 
 }  // namespace
 }  // namespace tarvik::platform

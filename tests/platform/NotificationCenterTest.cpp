@@ -93,5 +93,18 @@ TEST(NotificationCenterTest, AnObserverEndedDuringAPostIsNotCalled) {
   EXPECT_EQ(laterCalls, 0);
 }
 
+TEST(NotificationCenterTest, ASubscriptionFromBeforeTheCentreWasClearedEndsNoNewerObserver) {
+  auto& center = NotificationCenter::defaultCenter();
+  int calls = 0;
+  Subscription old = center.addKeyboardObserver(KeyboardEvent::willShow, [](const KeyboardNotification&) {});
+  center.removeAllObservers();
+  EXPECT_EQ(center.observerCount(KeyboardEvent::willShow), 0u);
+  Subscription fresh =
+      center.addKeyboardObserver(KeyboardEvent::willShow, [&](const KeyboardNotification&) { ++calls; });
+  old.reset();
+  drivers::showKeyboard(300);
+  EXPECT_EQ(calls, 1);
+}
+
 }  // namespace
 }  // namespace tarvik::platform

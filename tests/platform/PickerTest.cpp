@@ -8,11 +8,11 @@
 #include <thread>
 #include <vector>
 
+#include "tarvik/drivers/Drivers.h"
 #include "tarvik/platform/DocumentPicker.h"
 #include "tarvik/platform/ImagePickerController.h"
 #include "tarvik/platform/MainQueue.h"
 #include "tarvik/platform/PhotoLibrary.h"
-#include "tarvik/drivers/Drivers.h"
 
 namespace tarvik::platform {
 namespace {
@@ -37,16 +37,8 @@ struct Receiver : ImagePickerControllerDelegate, DocumentPickerDelegate, Documen
 
 class PickerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    MainQueue::main().reset();
-    PhotoLibrary::shared().reset();
-    picker->delegate = receiver;
-  }
-  void TearDown() override {
-    PhotoLibrary::shared().reset();
-    MainQueue::main().reset();
-    std::filesystem::remove_all(dir);
-  }
+  void SetUp() override { picker->delegate = receiver; }
+  void TearDown() override { std::filesystem::remove_all(dir); }
   std::filesystem::path writeFile(const std::string& name, const std::string& bytes) {
     std::filesystem::create_directories(dir);
     std::ofstream(dir / name, std::ios::binary) << bytes;

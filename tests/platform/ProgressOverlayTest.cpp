@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "tarvik/drivers/Drivers.h"
 #include "tarvik/platform/Button.h"
 #include "tarvik/platform/MainQueue.h"
 #include "tarvik/platform/ProgressOverlay.h"
 #include "tarvik/platform/TableView.h"
-#include "tarvik/drivers/Drivers.h"
 
 namespace tarvik::platform {
 namespace {
@@ -14,7 +14,6 @@ namespace {
 class ProgressOverlayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    MainQueue::main().reset();
     screen->addSubview(container);
     container->addSubview(button);
     screen->addSubview(outside);

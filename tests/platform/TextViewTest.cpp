@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "tarvik/drivers/Drivers.h"
 #include "tarvik/platform/Application.h"
 #include "tarvik/platform/TextView.h"
-#include "tarvik/drivers/Drivers.h"
 
 namespace tarvik::platform {
 namespace {
@@ -40,11 +40,7 @@ struct Recorder : TextViewDelegate {
 
 class TextViewTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Application::shared().reset();
-    view->delegate = recorder;
-  }
-  void TearDown() override { Application::shared().reset(); }
+  void SetUp() override { view->delegate = recorder; }
   std::shared_ptr<TextView> view = std::make_shared<TextView>(Rect(0, 0, 300, 100));
   std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
 };

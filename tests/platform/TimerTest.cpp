@@ -3,19 +3,15 @@
 #include <memory>
 #include <vector>
 
+#include "tarvik/drivers/Drivers.h"
 #include "tarvik/platform/MainQueue.h"
 #include "tarvik/platform/Timer.h"
 #include "tarvik/platform/View.h"
-#include "tarvik/drivers/Drivers.h"
 
 namespace tarvik::platform {
 namespace {
 
-class TimerTest : public ::testing::Test {
- protected:
-  void SetUp() override { MainQueue::main().reset(); }
-  void TearDown() override { MainQueue::main().reset(); }
-};
+class TimerTest : public ::testing::Test {};
 
 TEST_F(TimerTest, AOneShotTimerFiresOnceAfterItsInterval) {
   int fired = 0;

@@ -37,8 +37,6 @@ struct Screen : ViewController {
 
 class ViewControllerTest : public ::testing::Test {
  protected:
-  void SetUp() override { MainQueue::main().reset(); }
-  void TearDown() override { MainQueue::main().reset(); }
   std::shared_ptr<Log> log = std::make_shared<Log>();
   std::shared_ptr<Screen> root = std::make_shared<Screen>("root", log);
   std::shared_ptr<Screen> child = std::make_shared<Screen>("child", log);

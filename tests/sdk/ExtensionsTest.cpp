@@ -2,13 +2,13 @@
 
 #include <map>
 
-#include "tarvik/platform/Device.h"
-#include "tarvik/platform/ViewController.h"
 #include "sdk/DictionaryExtensions.h"
 #include "sdk/NumberExtensions.h"
 #include "sdk/ObjectExtensions.h"
 #include "sdk/StringExtensions.h"
 #include "sdk/ViewControllerExtensions.h"
+#include "tarvik/platform/Device.h"
+#include "tarvik/platform/ViewController.h"
 
 namespace tarvik {
 namespace {
@@ -20,13 +20,16 @@ struct SizeCase {
 
 class SizeStrTest : public ::testing::TestWithParam<SizeCase> {};
 
-TEST_P(SizeStrTest, OneDecimalInTheUnitThatFitsAfterRounding) { EXPECT_EQ(sizeStr(GetParam().bytes), GetParam().text); }
+TEST_P(SizeStrTest, OneDecimalInTheUnitThatFitsAfterRounding) {
+  EXPECT_EQ(sizeStr(GetParam().bytes), GetParam().text);
+}
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SizeStrTest,
-                         ::testing::Values(SizeCase{0, "0.0 KB"}, SizeCase{52, "0.1 KB"}, SizeCase{256, "0.3 KB"},
-                                           SizeCase{1536, "1.5 KB"}, SizeCase{1048524, "1023.9 KB"},
-                                           SizeCase{1048575, "1.0 MB"}, SizeCase{1048576, "1.0 MB"},
-                                           SizeCase{10485760, "10.0 MB"}, SizeCase{1073741824, "1024.0 MB"}));
+                         ::testing::Values(SizeCase{0, "0.0 KB"}, SizeCase{52, "0.1 KB"},
+                                           SizeCase{256, "0.3 KB"}, SizeCase{1536, "1.5 KB"},
+                                           SizeCase{1048524, "1023.9 KB"}, SizeCase{1048575, "1.0 MB"},
+                                           SizeCase{1048576, "1.0 MB"}, SizeCase{10485760, "10.0 MB"},
+                                           SizeCase{1073741824, "1024.0 MB"}));
 
 TEST(NumberExtensionsTest, MegabytesAreNotRounded) {
   EXPECT_DOUBLE_EQ(mb(5242880), 5.0);
@@ -40,17 +43,17 @@ struct EmailCase {
 
 class IsValidEmailTest : public ::testing::TestWithParam<EmailCase> {};
 
-TEST_P(IsValidEmailTest, MatchesTheWholeText) { EXPECT_EQ(isValidEmail(GetParam().text), GetParam().valid); }
+TEST_P(IsValidEmailTest, MatchesTheWholeText) {
+  EXPECT_EQ(isValidEmail(GetParam().text), GetParam().valid);
+}
 
-INSTANTIATE_TEST_SUITE_P(Addresses, IsValidEmailTest,
-                         ::testing::Values(EmailCase{"first.last+tag@mail.example.co.uk", true},
-                                           EmailCase{"a_b%c-d@x-y.io", true}, EmailCase{"a@b.c", false},
-                                           EmailCase{"a@b.cd", true}, EmailCase{" a@b.cd", false},
-                                           EmailCase{"a@b.cd ", false}, EmailCase{"a@b.c1", false},
-                                           EmailCase{"ab.cd", false}, EmailCase{"@b.cd", false},
-                                           EmailCase{"a@.cd", false}, EmailCase{"a@b@c.de", false},
-                                           EmailCase{"a@b.", false}, EmailCase{"", false},
-                                           EmailCase{"ä@b.cd", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, IsValidEmailTest,
+    ::testing::Values(EmailCase{"first.last+tag@mail.example.co.uk", true}, EmailCase{"a_b%c-d@x-y.io", true},
+                      EmailCase{"a@b.c", false}, EmailCase{"a@b.cd", true}, EmailCase{" a@b.cd", false},
+                      EmailCase{"a@b.cd ", false}, EmailCase{"a@b.c1", false}, EmailCase{"ab.cd", false},
+                      EmailCase{"@b.cd", false}, EmailCase{"a@.cd", false}, EmailCase{"a@b@c.de", false},
+                      EmailCase{"a@b.", false}, EmailCase{"", false}, EmailCase{"ä@b.cd", false}));
 
 TEST(IsValidEmailTest, LongInputIsHandledInLinearTime) {
   EXPECT_FALSE(isValidEmail(std::string(200000, 'a') + "@" + std::string(200000, '.')));
@@ -111,13 +114,7 @@ struct OrientationCase {
   bool portrait;
 };
 
-class OrientationTest : public ::testing::TestWithParam<OrientationCase> {
- protected:
-  void TearDown() override {
-    platform::Device::current().orientation = platform::DeviceOrientation::portrait;
-    platform::Screen::main().bounds = platform::Rect(0, 0, 375, 812);
-  }
-};
+class OrientationTest : public ::testing::TestWithParam<OrientationCase> {};
 
 TEST_P(OrientationTest, FlatDevicesDecideByShape) {
   const auto& c = GetParam();

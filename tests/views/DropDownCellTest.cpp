@@ -12,7 +12,6 @@
 #include "sdk/ObjectExtensions.h"
 #include "tarvik/drivers/Drivers.h"
 #include "tarvik/platform/Storyboard.h"
-#include "views/LibraryResources.h"
 
 namespace tarvik::views {
 namespace {
@@ -28,7 +27,6 @@ struct RecordingOpener : DropDownCellDelegate {
 };
 
 std::shared_ptr<DropDownCell> loadRow() {
-  registerLibraryResources();
   return platform::Nib::load<DropDownCell>(className<DropDownCell>());
 }
 

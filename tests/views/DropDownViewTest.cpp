@@ -16,7 +16,6 @@
 #include "tarvik/form/Property.h"
 #include "tarvik/platform/Describe.h"
 #include "tarvik/platform/Storyboard.h"
-#include "views/LibraryResources.h"
 #include "views/dropdown/DropDownHeaderCell.h"
 #include "views/dropdown/DropdownOptionsCell.h"
 
@@ -81,8 +80,6 @@ std::vector<DropdownItem> flagged(std::vector<DropdownItem> items, const std::st
 class DropDownViewTest : public ::testing::Test {
  protected:
   static constexpr IndexPath kFormRow{3, 0};
-
-  void SetUp() override { registerLibraryResources(); }
 
   // Opens an overlay the way the ask screen does.
   std::shared_ptr<DropDownView> openOn(std::vector<DropdownItem> items) {

@@ -22,6 +22,8 @@ class Bundle {
   [[nodiscard]] static Bundle& main();
   // Points the main bundle at another folder (a host app whose resources live elsewhere, or a test).
   static void setMainPath(const std::filesystem::path& path);
+  // The main bundle as the process started: the executable's folder, no strings, no information list.
+  static void resetMain();
 
   [[nodiscard]] const std::filesystem::path& bundlePath() const { return path_; }
   // "<bundle>/Frameworks", where an app keeps the frameworks it embeds.

@@ -29,7 +29,8 @@ class Device {
   // Stable for the life of the process, as the platform's vendor identifier is for an installed app.
   [[nodiscard]] const std::string& identifierForVendor() const { return vendorId_; }
 
-  DeviceOrientation orientation = DeviceOrientation::portrait;
+  static constexpr DeviceOrientation kInitialOrientation = DeviceOrientation::portrait;
+  DeviceOrientation orientation = kInitialOrientation;
 
  private:
   Device();
@@ -40,7 +41,8 @@ class Device {
 class Screen {
  public:
   [[nodiscard]] static Screen& main();
-  Rect bounds{0, 0, 375, 812};
+  static constexpr Rect kInitialBounds{0, 0, 375, 812};
+  Rect bounds = kInitialBounds;
 };
 
 }  // namespace tarvik::platform

@@ -15,6 +15,8 @@ struct Font {
   // A host app adds the fonts it ships; the platform knows a few families of its own.
   static void registerFont(const std::string& name);
   [[nodiscard]] static bool isKnown(const std::string& name);
+  // Forgets the fonts the host added.
+  static void resetRegisteredFonts();
 
   friend bool operator==(const Font&, const Font&) = default;
 };

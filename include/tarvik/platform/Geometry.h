@@ -16,7 +16,7 @@ struct Rect {
   Point origin;
   Size size;
   Rect() = default;
-  Rect(double x, double y, double w, double h) : origin{x, y}, size{w, h} {}
+  constexpr Rect(double x, double y, double w, double h) : origin{x, y}, size{w, h} {}
   [[nodiscard]] double width() const { return size.width; }
   [[nodiscard]] double height() const { return size.height; }
   [[nodiscard]] double maxY() const { return origin.y + size.height; }

@@ -41,6 +41,8 @@ class NotificationCenter {
   // posted only while no keyboard is up, a will-hide only while one is.
   void postKeyboardWillShowForInput();
   void postKeyboardWillHideForInput();
+  // Drops every observer; subscriptions still held end without effect.
+  void removeAllObservers();
 
  private:
   struct Entry {

@@ -16,6 +16,8 @@ class Storyboard {
   // Registers the scene `identifier` of the storyboard `name`; `initial` marks its initial scene.
   static void registerScene(const std::string& name, const std::string& identifier, Factory factory,
                             bool initial = false);
+  // Forgets every scene of every storyboard (a test that starts from a clean registry).
+  static void removeAllScenes();
 
   explicit Storyboard(std::string name) : name_(std::move(name)) {}
   [[nodiscard]] std::shared_ptr<ViewController> instantiateInitialViewController() const;
@@ -33,6 +35,8 @@ class Nib {
  public:
   using Factory = std::function<std::shared_ptr<View>()>;
   static void registerNib(const std::string& name, Factory factory);
+  // Forgets every nib.
+  static void removeAllNibs();
   [[nodiscard]] static std::shared_ptr<View> instantiate(const std::string& name);
   template <class T>
   [[nodiscard]] static std::shared_ptr<T> load(const std::string& name) {
