@@ -215,7 +215,8 @@ TEST_F(TicketFlowTest, TheTicketCarriesEveryAnswerAndTheTokenAndEndsOnMessageSen
   ASSERT_EQ(ask->askViewModel->attachments.size(), 1U);
   EXPECT_TRUE(drivers::findLabel(*ask->view(), "IMG_0001.png " + ask->askViewModel->attachments[0].sizeStr));
   ASSERT_TRUE(flow.tapButton(Constants::submitNow()));
-  flow.tapButton(Constants::submitNow());  // again, while the first is on its way: nothing more is sent
+  // Again, while the challenge of the first is still up: the tap lands and nothing more is sent.
+  EXPECT_TRUE(flow.tapButton(Constants::submitNow()));
   ASSERT_TRUE(waitForTickets(1));
 
   const nlohmann::json expected = {
@@ -302,6 +303,7 @@ TEST_P(MailFallbackTest, ClosesTheFlowOnlyForAMailThatLeaves) {
       flow.container()->presentedViewController());
   ASSERT_TRUE(composer);
 
+  ASSERT_TRUE(flow.waitForEvent(Constants::eventFallbackAttempted));
   drivers::finishMail(*composer, GetParam().result);
   EXPECT_FALSE(flow.isClosed()) << "the composer is still going away";
   drivers::advance(1);
