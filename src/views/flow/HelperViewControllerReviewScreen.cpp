@@ -5,7 +5,7 @@
 
 namespace tarvik::views {
 
-// The review screen of the Review step, with the articles of the last search.
+// The review screen of the Review step, handed what it lists and whom it reports to.
 std::shared_ptr<platform::ViewController> HelperViewController::makeReviewScreen() {
   auto screen = std::dynamic_pointer_cast<ReviewViewController>(
       platform::Storyboard("main").instantiateViewController(tarvik::className<ReviewViewController>()));

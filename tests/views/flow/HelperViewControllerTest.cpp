@@ -6,6 +6,7 @@
 #include "views/flow/AskViewController.h"
 #include "views/flow/FlowFixture.h"
 #include "views/flow/MenuCell.h"
+#include "views/review/ReviewViewController.h"
 
 namespace tarvik::testing {
 namespace {
@@ -135,6 +136,15 @@ TEST_F(HelperViewControllerTest, StepChangeSwapsTheChildAndIgnoresTheSameStep) {
   EXPECT_EQ(complete->appearanceState(), platform::ViewController::AppearanceState::appeared);
   EXPECT_EQ(flow.selectedStep(), "COMPLETE");
   EXPECT_TRUE(gone.expired()) << "the previous screen goes with its step";
+
+  root->setSelectedMenu(MenuBarType::Review);
+  auto review = std::dynamic_pointer_cast<views::ReviewViewController>(flow.screen());
+  ASSERT_NE(review, nullptr);
+  EXPECT_EQ(review->delegate.lock(), root);
+  EXPECT_EQ(review->analyticsManager, root->analyticsManager());
+  EXPECT_EQ(review->appearance, root->appearance);
+  EXPECT_EQ(flow.selectedStep(), "REVIEW");
+  EXPECT_EQ(root->children().size(), 1U);
 }
 
 TEST_F(HelperViewControllerTest, ExitEmptiesOnlyTheContainersPersonasAndCloses) {
