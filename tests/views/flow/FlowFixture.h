@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "network/HttpSession.h"
 #include "support/ServiceScope.h"
 #include "tarvik/TarvikSDK.h"
 #include "tarvik/drivers/Drivers.h"
@@ -81,6 +82,8 @@ class FlowFixture : public ::testing::Test {
   }
   // The names of the analytics events the service received, in order.
   [[nodiscard]] std::vector<std::string> events() {
+    // Events are sent without waiting for them: let those on their way arrive first.
+    drivers::waitUntil([] { return network::HttpSession::shared().outstandingExchanges() == 0; }, 5);
     std::vector<std::string> names;
     for (const auto& request : scope.service().requests()) {
       if (request.path == "/v1/pixels/track") names.push_back(request.queryValue("event").value_or(""));
