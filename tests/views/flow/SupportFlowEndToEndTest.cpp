@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "network/HttpSession.h"
 #include "network/NetworkReachabilityStatus.h"
 #include "sdk/Constants.h"
 #include "tarvik/platform/Bundle.h"
@@ -396,21 +397,43 @@ TEST(SupportFlowEndToEnd, AHostThatDeclinesTheSearchGetsItsChatOptionWithTheCont
   EXPECT_TRUE(flow.requestsTo("solutions/search").empty());
 }
 
-TEST(SupportFlowEndToEnd, OfflineTheSearchFailsClearlyAndReachesNothing) {
+struct SearchFailureCase {
+  std::string name;
+  bool offline;
+  std::function<std::string()> message;
+  std::size_t searchesReached;
+};
+
+class SearchFailureTest : public ::testing::TestWithParam<SearchFailureCase> {};
+
+// A failed search says why and leaves the question on screen to try again; offline, nothing is sent.
+TEST_P(SearchFailureTest, ShowsOneClearErrorAndStaysOnTheQuestion) {
   FlowHarness flow;
+  flow.service().setSearchMode(support::LoopbackService::SearchMode::Error);
   flow.start();
   ASSERT_TRUE(flow.typeQuestion(kQuestion));
+  drivers::waitUntil([] { return network::HttpSession::shared().outstandingExchanges() == 0; }, 5);
   const auto reached = flow.service().requestCount();
-  network::NetworkReachabilityStatus::setCheck([] { return false; });
+  if (GetParam().offline) network::NetworkReachabilityStatus::setCheck([] { return false; });
   ASSERT_TRUE(flow.tapButton(Constants::continueToSolutions()));
   ASSERT_TRUE(flow.waitFor([&] { return drivers::presentedAlert(*flow.container()) != nullptr; }));
   const auto alert = drivers::presentedAlert(*flow.container());
   EXPECT_EQ(alert->title, Constants::error());
-  EXPECT_EQ(alert->message, Constants::offlineError());
+  EXPECT_EQ(alert->message, GetParam().message());
   EXPECT_NE(flow.askScreen(), nullptr);
-  drivers::runUntilIdle();
-  EXPECT_EQ(flow.service().requestCount(), reached);
+  drivers::waitUntil([] { return network::HttpSession::shared().outstandingExchanges() == 0; }, 5);
+  EXPECT_EQ(flow.requestsTo("solutions/search").size(), GetParam().searchesReached);
+  if (GetParam().offline) {
+    EXPECT_EQ(flow.service().requestCount(), reached) << "nothing reached the service";
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Flow, SearchFailureTest,
+    ::testing::Values(SearchFailureCase{"Offline", true, [] { return Constants::offlineError(); }, 0},
+                      SearchFailureCase{"ServiceFails", false,
+                                        [] { return support::LoopbackService::kServerFailure; }, 1}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(SupportFlowEndToEnd, PersonasSharingAButtonTextAreBothKeptAfterASearch) {
   FlowHarness flow({"Customer", "Customer"});
