@@ -65,8 +65,9 @@ int main() {
   // The embedded service is on this machine: no internet connection is needed to reach it.
   platform::Reachability::setCheck([] { return true; });
   // The person solves the CAPTCHA challenge.
-  platform::CaptchaClient::setProvider(
-      [](const platform::CaptchaChallenge&) { return platform::CaptchaResult::success("example-captcha-token"); });
+  platform::CaptchaClient::setProvider([](const platform::CaptchaChallenge&) {
+    return platform::CaptchaResult::success("example-captcha-token");
+  });
 
   section("Configuration");
   auto customer = std::make_shared<Persona>(1001, "example-api-key", "example-connector", "Customer");
@@ -121,7 +122,8 @@ int main() {
   settle();
   show(flow);
   for (const auto& request : service.requests()) {
-    if (request.path.ends_with("create-ticket")) std::cout << "The service received: " << request.body << "\n";
+    if (request.path.ends_with("create-ticket"))
+      std::cout << "The service received: " << request.body << "\n";
   }
 
   section("Done");

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "tarvik/form/Attachment.h"
-#include "tarvik/form/DropdownItem.h"
-#include "tarvik/form/Form.h"
-#include "tarvik/form/Property.h"
 #include "network/NetworkManagerErrorType.h"
 #include "tarvik/Context.h"
 #include "tarvik/Enums.h"
 #include "tarvik/FormSettings.h"
 #include "tarvik/Persona.h"
+#include "tarvik/form/Attachment.h"
+#include "tarvik/form/DropdownItem.h"
+#include "tarvik/form/Form.h"
+#include "tarvik/form/Property.h"
 #include "viewmodel/FormTableViewSection.h"
 
 namespace tarvik::viewmodel {
