@@ -8,12 +8,8 @@
 #include "support/Base64Decode.h"
 #include "tarvik/platform/MainQueue.h"
 #include "tarvik/platform/ProgressOverlay.h"
-#include "tarvik/platform/TextView.h"
-#include "views/cells/QuestionTextViewCell.h"
-#include "views/cells/TextFieldCell.h"
 #include "views/contact/ContactCell.h"
 #include "views/contact/ContactFormView.h"
-#include "views/dropdown/DropDownCell.h"
 
 namespace tarvik::views::test {
 
@@ -98,58 +94,21 @@ bool FlowHarness::waitFor(const std::function<bool()>& predicate, double seconds
 }
 
 bool FlowHarness::typeQuestion(const std::string& text) {
-  const auto screen = askScreen();
-  if (!screen) return false;
-  screen->view()->layoutIfNeeded();
-  for (const auto& cell : drivers::findAll<QuestionTextViewCell>(*screen->searchFormTableView)) {
-    if (drivers::type(*cell->questionTextView, text)) return true;
-  }
-  return false;
+  return person.typeQuestion(text);
 }
 
 bool FlowHarness::tapButton(const std::string& title) {
-  const auto root = container();
-  if (!root) return false;
-  root->view()->layoutIfNeeded();
-  for (const auto& button : drivers::findAll<platform::Button>(*root->view())) {
-    if (button->currentTitle() == title && drivers::canTouch(*button)) return drivers::tap(*button);
-  }
-  return false;
+  return person.press(title);
 }
 
 bool FlowHarness::fillField(const std::string& title, const std::string& text) {
-  const auto screen = askScreen();
-  if (!screen) return false;
-  screen->view()->layoutIfNeeded();
-  for (const auto& cell : drivers::findAll<TextFieldCell>(*screen->searchFormTableView)) {
-    const auto shown = cell->titleLabel->text().value_or("");
-    if (shown.starts_with(title)) return drivers::type(*cell->inputField, text);
-  }
-  return false;
+  return person.typeInto(title, text);
 }
 
 bool FlowHarness::chooseOption(const std::string& title, const std::string& option) {
-  const auto screen = askScreen();
-  if (!screen) return false;
-  screen->view()->layoutIfNeeded();
-  auto& table = *screen->searchFormTableView;
-  for (const auto& cell : drivers::findAll<DropDownCell>(table)) {
-    if (!cell->titleLabel->text().value_or("").starts_with(title)) continue;
-    if (!drivers::tap(*cell->containerView)) return false;
-    break;
-  }
-  const auto overlay = screen->dropDownView;
-  if (!overlay) return false;
-  overlay->layoutIfNeeded();
-  for (const auto& path : overlay->tableView->indexPathsForVisibleRows()) {
-    const auto cell = overlay->tableView->cellForRow(path);
-    if (cell && drivers::findLabel(*cell, option)) {
-      const bool chosen = drivers::selectRow(*overlay->tableView, path);
-      drivers::advance(0.3);  // the overlay fades out
-      return chosen;
-    }
-  }
-  return false;
+  if (!person.openDropdown(title) || !person.choose(option)) return false;
+  drivers::advance(0.3);  // the overlay fades out
+  return true;
 }
 
 bool FlowHarness::tapContactOption(int index) {

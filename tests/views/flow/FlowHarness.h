@@ -9,6 +9,7 @@
 #include "support/ServiceScope.h"
 #include "tarvik/Tarvik.h"
 #include "tarvik/drivers/Drivers.h"
+#include "tarvik/drivers/Flow.h"
 #include "tarvik/platform/ViewController.h"
 #include "views/flow/AskViewController.h"
 #include "views/flow/HelperViewController.h"
@@ -60,10 +61,10 @@ class FlowHarness {
   // Runs the main queue until the predicate holds or the service has been quiet too long.
   bool waitFor(const std::function<bool()>& predicate, double seconds = 10);
 
-  // What a person does on the ask screen.
+  // What a person does on the flow's screens (the public flow driver).
   bool typeQuestion(const std::string& text);
   bool tapButton(const std::string& title);
-  // Fills the text field whose row is titled `title` (the field's title, with or without the mark).
+  // Fills the text field of the row titled `title`.
   bool fillField(const std::string& title, const std::string& text);
 
   // Opens the dropdown of the field whose row is titled `title` and picks the option shown as `option`.
@@ -84,6 +85,7 @@ class FlowHarness {
   [[nodiscard]] std::vector<support::RecordedRequest> requestsTo(const std::string& pathFragment) const;
 
   std::shared_ptr<platform::ViewController> home = std::make_shared<platform::ViewController>();
+  drivers::Flow person{home};
   std::unique_ptr<TarvikSDK> sdk;
 
  private:
