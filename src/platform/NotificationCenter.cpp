@@ -66,6 +66,7 @@ void NotificationCenter::postKeyboardWillHideForInput() {
 void NotificationCenter::removeAllObservers() {
   // Ids keep counting up, so that a subscription from before never ends an observer added after.
   observers_.clear();
+  keyboardShown_ = false;
 }
 
 }  // namespace tarvik::platform

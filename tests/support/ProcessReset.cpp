@@ -15,6 +15,7 @@
 #include "tarvik/platform/Reachability.h"
 #include "tarvik/platform/Storyboard.h"
 #include "views/LibraryResources.h"
+#include "views/attachments/AttachmentHandler.h"
 
 namespace tarvik::support {
 
@@ -38,6 +39,7 @@ void resetProcessWideState() {
   platform::Storyboard::removeAllScenes();
   platform::Nib::removeAllNibs();
   views::registerLibraryResources();
+  views::AttachmentHandler::shared().reset();
   TarvikSettings::reset();
   network::AnalyticsManager::resetQueryId();
 }

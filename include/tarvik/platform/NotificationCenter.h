@@ -41,6 +41,7 @@ class NotificationCenter {
   // posted only while no keyboard is up, a will-hide only while one is.
   void postKeyboardWillShowForInput();
   void postKeyboardWillHideForInput();
+
   // Drops every observer; subscriptions still held end without effect.
   void removeAllObservers();
 
