@@ -12,9 +12,9 @@
 
 #include "network/NetworkReachabilityStatus.h"
 #include "network/TarvikClientService.h"
-#include "tarvik/platform/MainQueue.h"
 #include "support/LoopbackService.h"
 #include "tarvik/TarvikSettings.h"
+#include "tarvik/platform/MainQueue.h"
 
 namespace {
 

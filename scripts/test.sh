@@ -9,4 +9,5 @@ cmake --build "$build" -j "$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 bash scripts/check-consumer.sh "$build"  # a host built against an install of this build; before CTest's summary
+bash scripts/fuzz.sh "${TARVIK_FUZZ_SECONDS:-20}"  # every fuzz target side by side; longer by hand: scripts/fuzz.sh 3600
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

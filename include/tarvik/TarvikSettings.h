@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace tarvik {
@@ -11,6 +12,8 @@ class TarvikSettings {
   static constexpr const char* kDefaultServiceBaseURL = "https://api.tarvik.io";
   static constexpr const char* kDefaultCaptchaSiteKey = "6LcT4rv1kSupp0rtSDKCaptchaSiteKey-v1_000";
   static constexpr const char* kDefaultCaptchaBaseURL = "https://www.tarvik.io";
+  // 32 MiB: far above any real answer, far below what a phone can spare.
+  static constexpr std::size_t kDefaultMaxAnswerBytes = std::size_t{32} << 20;
 
   // The support service, scheme and host (and port) without a trailing slash.
   [[nodiscard]] static std::string serviceBaseURL();
@@ -19,6 +22,10 @@ class TarvikSettings {
   static void setCaptchaSiteKey(std::string key);
   [[nodiscard]] static std::string captchaBaseURL();
   static void setCaptchaBaseURL(std::string url);
+  // The largest answer body the library takes from the service; a longer one is dropped as it arrives and
+  // the call fails as an unreadable answer.
+  [[nodiscard]] static std::size_t maxAnswerBytes();
+  static void setMaxAnswerBytes(std::size_t bytes);
   // Back to the built-in values.
   static void reset();
 };

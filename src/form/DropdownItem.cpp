@@ -59,7 +59,7 @@ void DropdownItem::updateTitle(std::string_view delimeter) {
 }
 
 void DropdownItem::addTargetProperties(std::span<const ConditionalFieldRule> conditionalFieldRules,
-                                       const std::vector<Property>& properties) {
+                                       const SharedPropertyList& properties) {
   const auto rule = std::find_if(conditionalFieldRules.begin(), conditionalFieldRules.end(),
                                  [&](const ConditionalFieldRule& candidate) {
                                    return candidate.formId == formId && candidate.value == const_;
@@ -69,13 +69,16 @@ void DropdownItem::addTargetProperties(std::span<const ConditionalFieldRule> con
     return;
   }
   targetConditionalFieldRule = std::make_shared<const ConditionalFieldRule>(*rule);
-  targetProperties.clear();
+  std::vector<std::size_t> revealed;
+  std::size_t at = 0;
   for (const auto& property : properties) {
-    if (!property.name || property.formId != formId) continue;
-    if (std::find(rule->select.begin(), rule->select.end(), *property.name) != rule->select.end()) {
-      targetProperties.push_back(property);
+    if (property.name && property.formId == formId &&
+        std::find(rule->select.begin(), rule->select.end(), *property.name) != rule->select.end()) {
+      revealed.push_back(at);
     }
+    ++at;
   }
+  targetProperties = SharedPropertyList::picking(properties, revealed);
 }
 
 }  // namespace tarvik::form

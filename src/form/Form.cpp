@@ -1,5 +1,7 @@
 #include "tarvik/form/Form.h"
 
+#include <span>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -17,12 +19,11 @@ class RuleIndex {
     }
   }
 
-  // The rule an option triggers, as a list of at most one.
-  [[nodiscard]] std::span<const ConditionalFieldRule> ruleFor(
-      const DropdownItem& option, const std::vector<ConditionalFieldRule>& rules) const {
+  // The position of the rule an option triggers.
+  [[nodiscard]] std::optional<std::size_t> ruleFor(const DropdownItem& option) const {
     const auto found = firstRule_.find(Key{option.formId, option.const_});
-    if (found == firstRule_.end()) return {};
-    return std::span(rules).subspan(found->second, 1);
+    if (found == firstRule_.end()) return std::nullopt;
+    return found->second;
   }
 
  private:
@@ -53,9 +54,11 @@ Form Form::fromFormJson(const nlohmann::json& formJson,
   const auto* fields = json::member(formJson, "properties");
   if (!order || fields == nullptr || !fields->is_object()) return form;
   for (const auto& [name, field] : fields->items()) form.allPropertyList.push_back(name);
+  // A name the order repeats is one field all the same.
+  std::unordered_set<std::string_view> placed;
   for (const auto& name : *order) {
     const auto* field = json::member(*fields, name);
-    if (field != nullptr && field->is_object()) {
+    if (field != nullptr && field->is_object() && placed.insert(name).second) {
       form.properties.push_back(Property::fromPropertyJson(*field, name, form.id));
     }
   }
@@ -63,21 +66,33 @@ Form Form::fromFormJson(const nlohmann::json& formJson,
   const auto required = json::stringArrayMember(formJson, "required");
   if (!required) return form;
   const std::unordered_set<std::string> requiredNames(required->begin(), required->end());
-  std::unordered_map<std::string, std::size_t> firstField;
-  for (std::size_t at = 0; at < form.properties.size(); ++at)
-    firstField.try_emplace(*form.properties[at].name, at);
-  for (const auto& name : *order) {
-    if (!requiredNames.contains(name)) continue;
-    if (const auto found = firstField.find(name); found != firstField.end()) {
-      form.requiredProperties.push_back(form.properties[found->second]);
-    }
+  for (const auto& field : form.properties) {
+    if (requiredNames.contains(*field.name)) form.requiredProperties.push_back(field);
   }
 
+  // Every option that reveals a field refers to one shared record of it, and every option that triggers
+  // the same rule to one list: a form costs memory once per field, not once per option.
+  std::unordered_set<std::string_view> selected;
+  for (const auto& rule : form.conditionalFieldRules) selected.insert(rule.select.begin(), rule.select.end());
+  std::vector<Property> revealed;
+  for (const auto& field : form.properties) {
+    if (selected.contains(*field.name)) revealed.push_back(field);
+  }
+  const SharedPropertyList revealable(std::move(revealed));
   const RuleIndex rules(conditionalFieldRules);
+  std::unordered_map<std::size_t, const DropdownItem*> firstOptionOfRule;
   for (auto& field : form.requiredProperties) {
     if (field.propertyType != PropertyType::Dropdown) continue;
     for (auto& option : field.dropDownItems) {
-      option.addTargetProperties(rules.ruleFor(option, conditionalFieldRules), form.properties);
+      const auto rule = rules.ruleFor(option);
+      if (!rule) continue;
+      const auto [first, isFirst] = firstOptionOfRule.try_emplace(*rule, &option);
+      if (isFirst) {
+        option.addTargetProperties(std::span(conditionalFieldRules).subspan(*rule, 1), revealable);
+      } else {
+        option.targetConditionalFieldRule = first->second->targetConditionalFieldRule;
+        option.targetProperties = first->second->targetProperties;
+      }
     }
   }
   return form;

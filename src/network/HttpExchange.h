@@ -26,6 +26,8 @@ struct HttpResponse {
   long statusCode = 0;
   std::vector<std::pair<std::string, std::string>> headers;  // in arrival order
   std::string body;
+  // The body went past the answer size setting (or could not be held) and was dropped as it arrived.
+  bool bodyRefused = false;
 
   // The last header of that name, compared without regard to case.
   [[nodiscard]] std::optional<std::string> header(std::string_view name) const;

@@ -66,6 +66,7 @@ struct Transfer {
   HttpRequest request;
   HttpSession::Callback done;
   HttpResponse response;
+  std::size_t maxBodyBytes = 0;
   curl_slist* headerList = nullptr;
   CURL* easy = nullptr;
 
@@ -75,24 +76,51 @@ struct Transfer {
   }
 };
 
-size_t onBody(char* data, size_t size, size_t count, void* user) {
-  static_cast<Transfer*>(user)->response.body.append(data, size * count);
+// libcurl's callbacks are C: nothing may be thrown through them. Returning less than given stops the
+// exchange.
+size_t onBody(char* data, size_t size, size_t count, void* user) noexcept {
+  auto& transfer = *static_cast<Transfer*>(user);
+  auto& response = transfer.response;
+  const size_t length = size * count;
+  if (response.body.size() + length > transfer.maxBodyBytes) {
+    response.bodyRefused = true;
+    return 0;
+  }
+  try {
+    response.body.append(data, length);
+  } catch (...) {
+    response.bodyRefused = true;
+    return 0;
+  }
+  return length;
+}
+
+size_t onHeader(char* data, size_t size, size_t count, void* user) noexcept {
+  auto& headers = static_cast<Transfer*>(user)->response.headers;
+  std::string_view line(data, size * count);
+  try {
+    if (line.starts_with("HTTP/")) {
+      headers.clear();  // a new response (after an interim one) starts
+    } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
+      auto value = line.substr(colon + 1);
+      const auto first = value.find_first_not_of(" \t\r\n");
+      value = first == std::string_view::npos
+                  ? std::string_view{}
+                  : value.substr(first, value.find_last_not_of(" \t\r\n") - first + 1);
+      headers.emplace_back(std::string(line.substr(0, colon)), std::string(value));
+    }
+  } catch (...) {
+    return 0;
+  }
   return size * count;
 }
 
-size_t onHeader(char* data, size_t size, size_t count, void* user) {
-  auto& headers = static_cast<Transfer*>(user)->response.headers;
-  std::string_view line(data, size * count);
-  if (line.starts_with("HTTP/")) {
-    headers.clear();  // a new response (after an interim one) starts
-  } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
-    auto value = line.substr(colon + 1);
-    const auto first = value.find_first_not_of(" \t");
-    const auto last = value.find_last_not_of(" \t\r\n");
-    value = first == std::string_view::npos ? std::string_view{} : value.substr(first, last - first + 1);
-    headers.emplace_back(std::string(line.substr(0, colon)), std::string(value));
+// The callback hands the answer on; whatever it throws ends here, never the worker (and the host app).
+void answer(const HttpSession::Callback& done, HttpResponse response) noexcept {
+  try {
+    if (done) done(std::move(response));
+  } catch (...) {
   }
-  return size * count;
 }
 
 bool configure(Transfer& transfer) {
@@ -104,6 +132,7 @@ bool configure(Transfer& transfer) {
   // A body above curl's threshold would otherwise wait for "100 Continue" first.
   transfer.headerList = curl_slist_append(transfer.headerList, "Expect:");
 
+  transfer.maxBodyBytes = TarvikSettings::maxAnswerBytes();
   const long totalMs = std::max(1L, static_cast<long>(request.timeout * 1000));
   const char* protocols = serviceIsOnLoopback() ? "https,http" : "https";
   bool ok = curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str()) == CURLE_OK;
@@ -180,7 +209,7 @@ void HttpSession::work() {
         std::find_if(inFlight.begin(), inFlight.end(), [&](const auto& t) { return t.get() == transfer; });
     std::unique_ptr<Transfer> done = std::move(*owned);
     inFlight.erase(owned);
-    done->done(std::move(done->response));
+    answer(done->done, std::move(done->response));
   };
 
   for (;;) {
@@ -191,17 +220,24 @@ void HttpSession::work() {
       incoming.swap(pending_);
     }
     for (auto& pending : incoming) {
-      auto transfer = std::make_unique<Transfer>();
-      transfer->request = std::move(pending.request);
-      transfer->done = std::move(pending.done);
-      transfer->easy = curl_easy_init();
-      if (!transfer->easy || !configure(*transfer) ||
-          curl_multi_add_handle(multi, transfer->easy) != CURLM_OK) {
-        transfer->response.error = urlError(URLErrorCode::unknown);
-        transfer->done(std::move(transfer->response));
-        continue;
+      std::unique_ptr<Transfer> transfer;
+      try {
+        transfer = std::make_unique<Transfer>();
+        transfer->request = std::move(pending.request);
+        transfer->done = std::move(pending.done);
+        transfer->easy = curl_easy_init();
+        inFlight.reserve(inFlight.size() + 1);  // so that nothing can throw once curl holds the handle
+        if (transfer->easy && configure(*transfer) &&
+            curl_multi_add_handle(multi, transfer->easy) == CURLM_OK) {
+          inFlight.push_back(std::move(transfer));
+          continue;
+        }
+      } catch (...) {
+        // Out of memory while setting the exchange up: it fails like one libcurl could not start.
       }
-      inFlight.push_back(std::move(transfer));
+      HttpResponse failed;
+      failed.error = urlError(URLErrorCode::unknown);
+      answer(transfer ? transfer->done : pending.done, std::move(failed));
     }
 
     int running = 0;
@@ -212,8 +248,9 @@ void HttpSession::work() {
       Transfer* transfer = nullptr;
       curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
       const CURLcode result = message->data.result;
-      if (result == CURLE_OK) {
+      if (result == CURLE_OK || transfer->response.bodyRefused) {
         curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &transfer->response.statusCode);
+        if (transfer->response.bodyRefused) std::string().swap(transfer->response.body);
       } else {
         transfer->response = HttpResponse{};
         transfer->response.error = errorFor(result);

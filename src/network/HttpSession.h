@@ -24,8 +24,9 @@ class HttpSession {
 
   [[nodiscard]] static HttpSession& shared();
 
-  // Starts the exchange; `done` runs once, on the worker thread, with the answer or the failure. Exchanges
-  // still running when the process ends are dropped unanswered.
+  // Starts the exchange; `done` runs once, on the worker thread, with the answer or the failure (an answer
+  // body longer than the answer size setting is dropped, see `HttpResponse::bodyRefused`). Whatever `done`
+  // throws is dropped there. Exchanges still running when the process ends are dropped unanswered.
   void send(HttpRequest request, Callback done);
   // Exchanges sent whose callback has not run yet (tests wait for none before they end).
   [[nodiscard]] std::size_t outstandingExchanges() const { return outstanding_.load(); }

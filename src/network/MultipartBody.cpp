@@ -29,6 +29,13 @@ std::string quotedName(std::string_view name) {
   return quoted + "\"";
 }
 
+// A text goes as it is; any other value as its JSON text, where bytes that are no UTF-8 (which JSON text
+// can't hold) become U+FFFD rather than stopping the body.
+std::string fieldText(const Json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 void appendDelimiter(std::string& bytes, const std::string& boundary) {
   bytes.append("--").append(boundary).append(kCRLF);
 }
@@ -74,7 +81,7 @@ MultipartBody makeMultipartBody(const Json& params, const APIResource::Files& im
           .append(quotedName(key))
           .append(kCRLF)
           .append(kCRLF);
-      bytes.append(value.is_string() ? value.get<std::string>() : value.dump()).append(kCRLF);
+      bytes.append(fieldText(value)).append(kCRLF);
     }
   }
   for (const auto& [key, data] : imageParams) {

@@ -20,9 +20,10 @@ struct MultipartBody {
 [[nodiscard]] std::string makeMultipartBoundary();
 
 // Builds the body with the given boundary. A text field's value is the text itself, any other JSON value
-// its compact JSON text. Each part's content is followed by exactly one CRLF before the next delimiter.
-// A double quote or a line end inside a field name or a file name is percent-encoded (%22, %0D, %0A) so
-// that it can't end the quoted name or start a header of its own. No part at all gives the empty body.
+// its compact JSON text (bytes inside it that are no UTF-8 written as U+FFFD); it never throws for a value.
+// Each part's content is followed by exactly one CRLF before the next delimiter. A double quote or a line end
+// inside a field name or a file name is percent-encoded (%22, %0D, %0A) so that it can't end the quoted name
+// or start a header of its own. No part at all gives the empty body.
 [[nodiscard]] MultipartBody makeMultipartBody(const Json& params, const APIResource::Files& imageParams,
                                               const APIResource::Files& videoParams, std::string boundary);
 

@@ -2,8 +2,8 @@
 
 #include "network/NetworkReachabilityStatus.h"
 #include "network/NetworkTask.h"
-#include "tarvik/platform/MainQueue.h"
 #include "sdk/Constants.h"
+#include "tarvik/platform/MainQueue.h"
 
 namespace tarvik::network {
 
@@ -38,8 +38,24 @@ void NetworkAPIService::request(ServiceCompletion completion) const {
   NetworkClient::request(resource())
       ->completion([completion = std::move(completion), &main](const std::shared_ptr<NetworkTask>&,
                                                                Result<Json> outcome) {
-        main.async([completion, outcome = std::move(outcome)] { completion(outcome); });
+        // Moved, never copied: an answer is handed on whole, once.
+        main.async([completion, outcome = std::move(outcome)]() mutable { completion(std::move(outcome)); });
       });
+}
+
+void NetworkAPIService::requestAnswer(std::function<void(HttpResponse)> onAnswer) const {
+  if (!onAnswer) return;
+  if (!NetworkReachabilityStatus::checkIfInternetExists()) {
+    HttpResponse offline;
+    offline.error = offlineError().as<NetworkManagerErrorType::ConnectionError>()->connectionError;
+    onAnswer(std::move(offline));
+    return;
+  }
+  NetworkClient::request(resource())
+      ->responseCompletion(
+          [onAnswer = std::move(onAnswer)](const std::shared_ptr<NetworkTask>&, HttpResponse response) {
+            onAnswer(std::move(response));
+          });
 }
 
 }  // namespace tarvik::network

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "network/APIResource.h"
+#include "network/HttpExchange.h"
 #include "network/Json.h"
 #include "network/NetworkClientMethod.h"
 #include "network/Result.h"
@@ -37,6 +38,10 @@ class NetworkAPIService {
   // Runs the call. Offline, nothing is built or sent and the completion gets the offline error. The
   // completion always runs on the main queue, after this has returned. No completion: nothing happens.
   void request(ServiceCompletion completion) const;
+  // Runs the call for a caller that reads the answer itself: `onAnswer` gets the answer as it came, or a
+  // response that carries only the failure (offline: the offline error, at once, on this thread; else
+  // on the transport's worker). It must not touch main-thread state.
+  void requestAnswer(std::function<void(HttpResponse)> onAnswer) const;
 };
 
 }  // namespace tarvik::network

@@ -66,9 +66,7 @@ std::string addQueryStringToUrlString(const std::string& urlString, const Json& 
 }
 
 NetworkTask::NetworkTask(const APIResource& resource) {
-  const auto refuse = [this](URLErrorCode code) {
-    refusal_ = NetworkManagerErrorType::ConnectionError{urlError(code)};
-  };
+  const auto refuse = [this](URLErrorCode code) { refusal_ = urlError(code); };
   if (!resource.url) {
     refuse(URLErrorCode::badURL);
     return;
@@ -107,6 +105,14 @@ NetworkTask::NetworkTask(const APIResource& resource) {
 }
 
 std::shared_ptr<NetworkTask> NetworkTask::completion(Handler handler) {
+  if (!handler) return responseCompletion(nullptr);
+  return responseCompletion(
+      [handler = std::move(handler)](const std::shared_ptr<NetworkTask>& task, HttpResponse response) {
+        handler(task, handleResponse(response));
+      });
+}
+
+std::shared_ptr<NetworkTask> NetworkTask::responseCompletion(ResponseHandler handler) {
   auto self = shared_from_this();
   bool start = false;
   {
@@ -117,21 +123,23 @@ std::shared_ptr<NetworkTask> NetworkTask::completion(Handler handler) {
   }
   if (!start) return self;
   if (refusal_) {
-    deliver(Result<Json>::Failure(*refusal_));
+    HttpResponse refused;
+    refused.error = refusal_;
+    deliver(std::move(refused));
   } else {
     HttpSession::shared().send(*request_,
-                               [self](HttpResponse response) { self->deliver(handleResponse(response)); });
+                               [self](HttpResponse response) { self->deliver(std::move(response)); });
   }
   return self;
 }
 
-void NetworkTask::deliver(Result<Json> outcome) {
-  Handler handler;
+void NetworkTask::deliver(HttpResponse response) {
+  ResponseHandler handler;
   {
     std::lock_guard lock(mutex_);
     handler = completionHandler_;
   }
-  if (handler) handler(shared_from_this(), std::move(outcome));
+  if (handler) handler(shared_from_this(), std::move(response));
 }
 
 std::shared_ptr<NetworkTask> NetworkClient::request(const APIResource& resource) {

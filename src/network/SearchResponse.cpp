@@ -50,9 +50,11 @@ Result<std::vector<FAQ>> parseFAQDetails(const Json& response) {
     const auto solutions = element.find("solutions");
     if (!isText(element, "title") || !isText(element, "resource_id") || solutions == element.end() ||
         !isListOfObjects(*solutions)) {
-      AnalyticsManager::setQueryId(isText(element, "queryId")
-                                       ? std::optional(element.at("queryId").get<std::string>())
-                                       : std::nullopt);
+      // A blank id is no id.
+      std::optional<std::string> queryId;
+      if (isText(element, "queryId") && !element.at("queryId").get_ref<const std::string&>().empty())
+        queryId = element.at("queryId").get<std::string>();
+      AnalyticsManager::setQueryId(std::move(queryId));
       continue;
     }
     FAQ article{element.at("resource_id").get<std::string>(), element.at("title").get<std::string>(), {}};

@@ -1,8 +1,10 @@
 #include "network/TarvikClientService.h"
 
+#include "network/AnswerJson.h"
 #include "network/ResponseClassifier.h"
 #include "network/SearchResponse.h"
 #include "network/TicketBody.h"
+#include "network/TicketConfigResponse.h"
 #include "network/TicketResponse.h"
 #include "tarvik/platform/MainQueue.h"
 
@@ -12,9 +14,24 @@ namespace {
 // Every result reaches its completion with a hop of its own, never inside the answer's handling.
 template <class Value>
 void deliver(const TarvikClientService::Completion<Value>& completion, Result<Value> result) {
-  platform::MainQueue::main().async([completion, result = std::move(result)] {
-    if (completion) completion(result);
+  platform::MainQueue::main().async([completion, result = std::move(result)]() mutable {
+    if (completion) completion(std::move(result));
   });
+}
+
+template <class Value, class Read>
+Result<Value> unlessThrown(const Read& read) {
+  try {
+    return read();
+  } catch (...) {
+    return Result<Value>::Failure(NetworkManagerErrorType::JSONSerializationError{kUnreadableAnswerCode});
+  }
+}
+
+// The value of an answer already read on the worker.
+template <class Value>
+Result<Value> taken(Value& value) {
+  return Result<Value>::Success(std::move(value));
 }
 
 }  // namespace
@@ -26,14 +43,21 @@ TarvikClientService::TarvikClientService(std::string apiKey, std::int64_t organi
   if (sessionId) headers_["x-session-id"] = *sessionId;
 }
 
-template <class Value>
+template <class Value, class Document>
 void TarvikClientService::run(const TarvikAPIService& service,
-                              std::function<Result<Value>(const Json&)> parse,
+                              Result<Document> (*decode)(const HttpResponse&),
+                              std::function<Result<Value>(Document&)> read,
                               Completion<Value> completion) const {
-  service.request([parse = std::move(parse), completion = std::move(completion)](Result<Json> outcome) {
-    deliver(completion,
-            outcome.isSuccess() ? parse(outcome.value()) : Result<Value>::Failure(outcome.error()));
-  });
+  service.requestAnswer(
+      [decode, read = std::move(read), completion = std::move(completion)](HttpResponse response) {
+        auto document = unlessThrown<Document>([&] { return decode(response); });
+        std::string().swap(response.body);  // read: the bytes need not wait for the main queue
+        platform::MainQueue::main().async([read, completion, document = std::move(document)]() mutable {
+          auto result = document.isSuccess() ? unlessThrown<Value>([&] { return read(document.value()); })
+                                             : Result<Value>::Failure(document.error());
+          if (completion) completion(std::move(result));
+        });
+      });
 }
 
 void TarvikClientService::getFAQs(const std::string& searchString,
@@ -47,22 +71,14 @@ void TarvikClientService::getFAQs(const std::string& searchString,
                {"query", searchString},
                {"metadata", {{"channnel", "ticket"}}},
                {"group_by_webpage", true}};
-  run<std::vector<FAQ>>(TarvikAPIService(TarvikAPIService::SearchFAQ{headers_, std::move(body)}),
-                        parseFAQDetails, std::move(completion));
+  run<std::vector<FAQ>, Json>(TarvikAPIService(TarvikAPIService::SearchFAQ{headers_, std::move(body)}),
+                              handleResponse, parseFAQDetails, std::move(completion));
 }
 
 void TarvikClientService::getTicketConfig(Completion<form::TicketFormConfiguration> completion) const {
-  run<form::TicketFormConfiguration>(
-      TarvikAPIService(TarvikAPIService::TicketConfig{headers_, connectorId_}),
-      [](const Json& response) {
-        auto configuration = form::TicketFormConfiguration::fromJson(nlohmann::json(response));
-        if (!configuration) {
-          return Result<form::TicketFormConfiguration>::Failure(
-              NetworkManagerErrorType::JSONSerializationError{kUnexpectedJSONShapeCode});
-        }
-        return Result<form::TicketFormConfiguration>::Success(std::move(*configuration));
-      },
-      std::move(completion));
+  run<form::TicketFormConfiguration, form::TicketFormConfiguration>(
+      TarvikAPIService(TarvikAPIService::TicketConfig{headers_, connectorId_}), readTicketConfig,
+      taken<form::TicketFormConfiguration>, std::move(completion));
 }
 
 void TarvikClientService::createTicket(const std::vector<form::Property>& properties,
@@ -72,14 +88,15 @@ void TarvikClientService::createTicket(const std::vector<form::Property>& proper
                                        const std::optional<std::string>& captcha, EnvironmentMode envMode,
                                        Completion<std::string> completion) const {
   Json body = makeTicketBody(properties, allPropertyList, initialContext, attachments, captcha, envMode);
-  run<std::string>(TarvikAPIService(TarvikAPIService::CreateTicket{headers_, connectorId_, std::move(body)}),
-                   parseCreateTicket, std::move(completion));
+  run<std::string, Json>(
+      TarvikAPIService(TarvikAPIService::CreateTicket{headers_, connectorId_, std::move(body)}),
+      handleResponse, parseCreateTicket, std::move(completion));
 }
 
 void TarvikClientService::sendEvent(TarvikAPIService::QueryParams queryParams,
                                     Completion<std::string> completion) const {
-  run<std::string>(
-      TarvikAPIService(TarvikAPIService::SendEvent{headers_, std::move(queryParams)}),
+  run<std::string, Json>(
+      TarvikAPIService(TarvikAPIService::SendEvent{headers_, std::move(queryParams)}), handleResponse,
       [](const Json&) { return Result<std::string>::Success("Success"); }, std::move(completion));
 }
 

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "tarvik/form/Attachment.h"
-#include "tarvik/form/Property.h"
 #include "form/TicketFormConfiguration.h"
 #include "network/APIResource.h"
 #include "network/FAQ.h"
@@ -15,12 +13,15 @@
 #include "network/TarvikAPIService.h"
 #include "tarvik/Context.h"
 #include "tarvik/Enums.h"
+#include "tarvik/form/Attachment.h"
+#include "tarvik/form/Property.h"
 
 namespace tarvik::network {
 
 // The library's client of the support service for one persona. Every call completes exactly once, on the
 // main queue, after the call has returned, with its own completion: calls may overlap on one client.
-// Main thread only.
+// Whatever the service answers, the completion gets one result or one error: an answer too large, nested
+// too deep or holding a number out of range fails with the parse error. Main thread only.
 class TarvikClientService {
  public:
   using Headers = APIResource::Headers;
@@ -54,9 +55,11 @@ class TarvikClientService {
   void sendEvent(TarvikAPIService::QueryParams queryParams, Completion<std::string> completion) const;
 
  private:
-  template <class Value>
-  void run(const TarvikAPIService& service, std::function<Result<Value>(const Json&)> parse,
-           Completion<Value> completion) const;
+  // `decode` reads the answer on the transport's worker; `read` turns what it made into the call's value
+  // on the main queue. Whatever either throws ends as the unreadable-answer error.
+  template <class Value, class Document>
+  void run(const TarvikAPIService& service, Result<Document> (*decode)(const HttpResponse&),
+           std::function<Result<Value>(Document&)> read, Completion<Value> completion) const;
 
   std::string apiKey_;
   std::int64_t organisationId_;

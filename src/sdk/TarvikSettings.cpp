@@ -10,6 +10,7 @@ struct Values {
   std::string serviceBaseURL = TarvikSettings::kDefaultServiceBaseURL;
   std::string captchaSiteKey = TarvikSettings::kDefaultCaptchaSiteKey;
   std::string captchaBaseURL = TarvikSettings::kDefaultCaptchaBaseURL;
+  std::size_t maxAnswerBytes = TarvikSettings::kDefaultMaxAnswerBytes;
 };
 
 // Read by the transport's worker as well as the main thread, hence the lock.
@@ -50,7 +51,17 @@ void TarvikSettings::setCaptchaBaseURL(std::string url) {
   write(&Values::captchaBaseURL, std::move(url));
 }
 
+std::size_t TarvikSettings::maxAnswerBytes() {
+  std::lock_guard lock(values().mutex);
+  return values().maxAnswerBytes;
+}
+void TarvikSettings::setMaxAnswerBytes(std::size_t bytes) {
+  std::lock_guard lock(values().mutex);
+  values().maxAnswerBytes = bytes;
+}
+
 void TarvikSettings::reset() {
+  setMaxAnswerBytes(kDefaultMaxAnswerBytes);
   write(&Values::serviceBaseURL, kDefaultServiceBaseURL);
   write(&Values::captchaSiteKey, kDefaultCaptchaSiteKey);
   write(&Values::captchaBaseURL, kDefaultCaptchaBaseURL);

@@ -117,9 +117,9 @@ class AskViewModel {
   [[nodiscard]] bool isHidden(const form::Property& field) const;
   [[nodiscard]] static bool isLongEnoughQuestion(const std::optional<std::string>& text);
   // Takes its own copy: what it stores replaces the records the caller may hold.
-  void setInitialContextValue(std::vector<form::Property> properties);
+  void setInitialContextValue(form::SharedPropertyList properties);
   [[nodiscard]] std::vector<form::Property> getAllProperties(
-      const std::vector<form::Property>& targetProperties);
+      const form::SharedPropertyList& targetProperties);
 
   MenuBarType menuBarType_;
   bool isShowingDefaultForm_ = false;

@@ -19,7 +19,7 @@ bool isAnswered(const form::Property& field) {
 // Fills the fields the user has not answered from the host's initial context. A value counts only when it
 // suits the field: a text for a text field, one of its option consts for a dropdown, true or false for a
 // switch.
-void AskViewModel::setInitialContextValue(std::vector<form::Property> properties) {
+void AskViewModel::setInitialContextValue(form::SharedPropertyList properties) {
   const auto& context = commonOptions->initialContext;
   for (const auto& field : properties) {
     if (!field.name || !context.contains(*field.name)) continue;

@@ -122,7 +122,7 @@ bool AskViewModel::isHidden(const Property& field) const {
          commonOptions->initialContext.contains(*field.name);
 }
 
-std::vector<Property> AskViewModel::getAllProperties(const std::vector<Property>& targetProperties) {
+std::vector<Property> AskViewModel::getAllProperties(const form::SharedPropertyList& targetProperties) {
   setInitialContextValue(targetProperties);
   std::vector<Property> rows;
   for (const auto& field : targetProperties) {

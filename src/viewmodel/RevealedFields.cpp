@@ -6,22 +6,57 @@
 #include "viewmodel/FieldMatching.h"
 
 namespace tarvik::viewmodel {
+namespace {
+
+bool looksUnder(const form::Property& field, RevealedScope scope) {
+  return isKind(field, form::PropertyType::Dropdown) &&
+         (scope == RevealedScope::AllOptions || field.isSelected);
+}
+
+bool looksUnder(const form::DropdownItem& option, RevealedScope scope) {
+  return scope == RevealedScope::AllOptions || option.isSelected;
+}
+
+// Whether a field named `name` stands anywhere below the field's options: only then is a shared record
+// worth making a copy of.
+bool revealsBelow(const form::Property& field, const std::string& name, RevealedScope scope) {
+  if (!looksUnder(field, scope)) return false;
+  for (const auto& option : field.dropDownItems) {
+    if (!looksUnder(option, scope)) continue;
+    for (const auto& revealed : option.targetProperties) {
+      if (revealed.name == name || revealsBelow(revealed, name, scope)) return true;
+    }
+    if (scope == RevealedScope::ChosenOptions) break;
+  }
+  return false;
+}
+
+bool changeBelow(form::Property& field, const std::string& name, RevealedScope scope,
+                 const std::function<bool(form::Property&)>& change) {
+  if (!looksUnder(field, scope)) return false;
+  bool changed = false;
+  for (auto& option : field.dropDownItems) {
+    if (!looksUnder(option, scope)) continue;
+    auto& revealed = option.targetProperties;
+    for (std::size_t at = 0; at < revealed.size(); ++at) {
+      const bool named = revealed[at].name == name;
+      if (!named && !revealsBelow(revealed[at], name, scope)) continue;
+      // This option's own record of the field: the others that reveal it keep theirs.
+      auto& own = revealed.edit(at);
+      if (named) changed = change(own) || changed;
+      changed = changeBelow(own, name, scope, change) || changed;
+    }
+    if (scope == RevealedScope::ChosenOptions) break;
+  }
+  return changed;
+}
+
+}  // namespace
 
 bool changeRevealedFields(std::vector<form::Property>& fields, const std::string& name, RevealedScope scope,
                           const std::function<bool(form::Property&)>& change) {
-  const bool chosenOnly = scope == RevealedScope::ChosenOptions;
   bool changed = false;
-  for (auto& field : fields) {
-    if (!isKind(field, form::PropertyType::Dropdown) || (chosenOnly && !field.isSelected)) continue;
-    for (auto& option : field.dropDownItems) {
-      if (chosenOnly && !option.isSelected) continue;
-      for (auto& revealed : option.targetProperties) {
-        if (revealed.name == name) changed = change(revealed) || changed;
-      }
-      changed = changeRevealedFields(option.targetProperties, name, scope, change) || changed;
-      if (chosenOnly) break;
-    }
-  }
+  for (auto& field : fields) changed = changeBelow(field, name, scope, change) || changed;
   return changed;
 }
 

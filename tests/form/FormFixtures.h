@@ -20,7 +20,8 @@ inline nlohmann::json loadFixture(const std::string& name) {
 }
 
 // The fields' names, in order ("?" for a field without one).
-inline std::vector<std::string> namesOf(const std::vector<Property>& fields) {
+template <class Fields>
+std::vector<std::string> namesOf(const Fields& fields) {
   std::vector<std::string> names;
   for (const auto& field : fields) names.push_back(field.name.value_or("?"));
   return names;

@@ -25,10 +25,10 @@ TEST(FormTest, FieldsFollowUiOrderAndRequiredFollowsItToo) {
   EXPECT_EQ(form.title, "Order");
   EXPECT_EQ(form.type, "support");
   EXPECT_FALSE(form.isDefault);  // "true" as a text is no flag
-  // Names without an object are skipped; a name ordered twice gives two fields.
-  EXPECT_EQ(namesOf(form.properties), (std::vector<std::string>{"b", "a", "a"}));
+  // Names without an object are skipped; a name ordered twice is still one field, where it first stands.
+  EXPECT_EQ(namesOf(form.properties), (std::vector<std::string>{"b", "a"}));
   EXPECT_EQ(form.properties[0].formId, "5");
-  EXPECT_EQ(namesOf(form.requiredProperties), (std::vector<std::string>{"b", "a", "a"}));
+  EXPECT_EQ(namesOf(form.requiredProperties), (std::vector<std::string>{"b", "a"}));
   auto keys = form.allPropertyList;
   std::sort(keys.begin(), keys.end());
   EXPECT_EQ(keys, (std::vector<std::string>{"a", "b", "c", "list", "text"}));

@@ -4,6 +4,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <new>
 #include <stdexcept>
 
 #include "network/NetworkTask.h"
@@ -80,6 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                 Json::parse(R"([{"queryId":"q+1/="}])")),
         success("ObjectWithQueryIdStaysAnObject",
                 {201, R"({"k":"v"})", "application/json", {{"x-query-id", "q1"}}}, kObject),
+        success("BlankQueryIdAddsNoQueryElement", {200, "[]", "application/json", {{"x-query-id", ""}}},
+                Json::array()),
         success("EmptyBodyIsSuccess", {204, "", "text/plain", {{"x-query-id", "q1"}}}, Json("Success")),
         failure("NullRoot", {200, "null"}, kJSON, 3840, "Sorry, unable to interpret server response."),
         failure("NumberRoot", {200, "42"}, kJSON, 3840),
@@ -259,6 +263,35 @@ TEST_F(Transport, MultipartPostArrivesAsFormFieldsTheServerCanParse) {
   EXPECT_EQ(fields.find("clip")->second.content, "movie");
   EXPECT_EQ(fields.find("clip")->second.contentType, "video/mov");
   EXPECT_TRUE(fields.find("clip")->second.filename.starts_with("image"));
+}
+
+TEST_F(Transport, MultipartListOrObjectWithTextThatIsNoUTF8StillGoesOut) {
+  service.setAnswer("POST", "/v1/upload", Answer{200, "{}"});
+  APIResource resource = resourceFor("upload", NetworkClientMethod::Multipart);
+  resource.addParams(Json{{"tags", {"ok", "\xFF\xFE"}}, {"meta", {{"k", "a\xC3"}}}, {"raw", "\xFF"}});
+  ASSERT_TRUE(exchange(resource).isSuccess());
+  const auto request = service.requests().at(0);
+  const auto& fields = request.formFields;
+  EXPECT_EQ(fields.find("tags")->second.content, "[\"ok\",\"\xEF\xBF\xBD\xEF\xBF\xBD\"]");
+  EXPECT_EQ(fields.find("meta")->second.content, "{\"k\":\"a\xEF\xBF\xBD\"}");
+  EXPECT_EQ(fields.find("raw")->second.content, "\xFF");  // a text field is sent as it is
+}
+
+TEST_F(Transport, AHandlerThatThrowsEndsThereAndLaterExchangesStillComplete) {
+  service.setAnswer("GET", "/v1/answer", Answer{200, "[]"});
+  auto thrown = std::make_shared<std::atomic<int>>(0);
+  NetworkClient::request(resourceFor("answer"))
+      ->completion([thrown](const std::shared_ptr<NetworkTask>&, Result<Json>) {
+        ++*thrown;
+        throw std::runtime_error("a handler that fails");
+      });
+  NetworkClient::request(resourceFor("answer"))
+      ->responseCompletion([thrown](const std::shared_ptr<NetworkTask>&, HttpResponse) {
+        ++*thrown;
+        throw std::bad_alloc();
+      });
+  ASSERT_TRUE(platform::MainQueue::main().waitUntil([&] { return *thrown == 2; }, testing::kAnswerWait));
+  EXPECT_TRUE(exchange(resourceFor("answer")).isSuccess());
 }
 
 TEST_F(Transport, MultipartWithAnotherMethodTextSendsNoBody) {

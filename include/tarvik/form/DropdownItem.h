@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tarvik/form/ConditionalFieldRule.h"
+#include "tarvik/form/SharedPropertyList.h"
 
 namespace tarvik::form {
 
@@ -47,9 +48,9 @@ struct DropdownItem {
 
   // Takes the first rule of the option's form whose value is the option's const (absent when none matches)
   // and, when one matched, the fields of the same form, in the given order, that the rule's select list
-  // names.
+  // names: the records of `properties`, shared, not copies.
   void addTargetProperties(std::span<const ConditionalFieldRule> conditionalFieldRules,
-                           const std::vector<Property>& properties);
+                           const SharedPropertyList& properties);
 
   // The option's value: what a ticket sends. (`const` in the configuration.)
   std::optional<std::string> const_;
@@ -65,8 +66,8 @@ struct DropdownItem {
   // The rule this option's value triggers, or null. Rules never change once read, and every option of a
   // large field carries this member, so it holds a shared, read-only copy rather than the record inline.
   std::shared_ptr<const ConditionalFieldRule> targetConditionalFieldRule;
-  // The fields that choosing this option reveals.
-  std::vector<Property> targetProperties;
+  // The fields that choosing this option reveals; shared with every other option that reveals them.
+  SharedPropertyList targetProperties;
 };
 
 }  // namespace tarvik::form
