@@ -62,7 +62,9 @@ bool changeRevealedFields(std::vector<form::Property>& fields, const std::string
 
 namespace {
 
-void collectAnswered(const std::vector<form::Property>& fields, std::set<std::string>& names,
+// Fields: a form's own list or the list an option reveals.
+template <class Fields>
+void collectAnswered(const Fields& fields, std::set<std::string>& names,
                      std::vector<form::Property>& answered) {
   for (const auto& field : fields) {
     if (!isKind(field, form::PropertyType::Dropdown) || !field.isSelected) continue;
