@@ -26,11 +26,19 @@ std::vector<DropdownItem> DropdownItem::getDropdownItems(std::vector<DropdownIte
   return buildDropdownTree(std::move(dropDownOptions), delimeter);
 }
 
+namespace {
+
+// An option without a const has no value the service would know: it is never the same as another option.
+bool sameConst(const DropdownItem& a, const DropdownItem& b) {
+  return a.const_ && a.const_ == b.const_;
+}
+
+}  // namespace
+
 std::optional<DropdownItem> DropdownItem::getDropDownItem(const DropdownItem& dropDownItem,
                                                           const std::vector<DropdownItem>& dropDownItems) {
-  const auto found = std::find_if(dropDownItems.begin(), dropDownItems.end(), [&](const DropdownItem& item) {
-    return item.const_ == dropDownItem.const_;
-  });
+  const auto found = std::find_if(dropDownItems.begin(), dropDownItems.end(),
+                                  [&](const DropdownItem& item) { return sameConst(item, dropDownItem); });
   if (found == dropDownItems.end()) return std::nullopt;
   return *found;
 }
@@ -39,11 +47,13 @@ std::vector<DropdownItem> DropdownItem::remove(const std::vector<DropdownItem>& 
                                                std::vector<DropdownItem> from) {
   for (const auto& node : mainDropDownItems) {
     const auto found = std::find_if(from.begin(), from.end(),
-                                    [&](const DropdownItem& item) { return item.const_ == node.const_; });
+                                    [&](const DropdownItem& item) { return sameConst(item, node); });
     if (found != from.end()) from.erase(found);
   }
   return from;
 }
+
+bool DropdownItem::operator==(const DropdownItem&) const = default;
 
 void DropdownItem::updateTitle(std::string_view delimeter) {
   if (!title) return;

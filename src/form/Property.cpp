@@ -56,4 +56,6 @@ Property Property::fromPropertyJson(const nlohmann::json& propertyJson, std::str
   return property;
 }
 
+bool Property::operator==(const Property&) const = default;
+
 }  // namespace tarvik::form

@@ -1,5 +1,7 @@
 #include "tarvik/form/SharedPropertyList.h"
 
+#include <algorithm>
+
 #include "tarvik/form/Property.h"
 
 namespace tarvik::form {
@@ -34,6 +36,10 @@ bool SharedPropertyList::sharesField(const SharedPropertyList& other, std::size_
 
 std::vector<Property> SharedPropertyList::toVector() const {
   return {begin(), end()};
+}
+
+bool SharedPropertyList::operator==(const SharedPropertyList& other) const {
+  return size() == other.size() && std::equal(begin(), end(), other.begin());
 }
 
 }  // namespace tarvik::form

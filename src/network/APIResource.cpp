@@ -12,6 +12,12 @@ void APIResource::addParams(const Json& added) {
   merge(params, added);
 }
 
+void APIResource::addParams(Json&& added) {
+  if (!added.is_object()) return;
+  if (!params.is_object()) params = Json::object();
+  for (auto it = added.begin(); it != added.end(); ++it) params[it.key()] = std::move(it.value());
+}
+
 void APIResource::addImageParams(const Files& files) {
   merge(imageParams, files);
 }

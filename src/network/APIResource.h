@@ -8,11 +8,9 @@
 #include "network/Json.h"
 #include "network/NetworkClientMethod.h"
 #include "network/URLRepository.h"
+#include "tarvik/TarvikSettings.h"
 
 namespace tarvik::network {
-
-// The seconds a request may take, connection included.
-inline constexpr double kRequestTimeout = 60.0;
 
 // One HTTP request before it is sent: URL builder, method, headers and parameters.
 struct APIResource {
@@ -29,11 +27,15 @@ struct APIResource {
   std::optional<std::string> multipartType = "POST";
   // The complete header set of the request.
   Headers headers{{"Content-Type", "application/json"}, {"Accept-Type", "application/json"}};
-  double timeoutInterval = kRequestTimeout;
+  // Seconds the exchange may go with nothing moving either way (the setting's value when the resource is
+  // made); the whole exchange is capped by the time-limit setting.
+  double timeoutInterval = TarvikSettings::requestIdleTimeout();
 
   // On a key clash the argument wins; nothing is ever removed.
   void addParam(const std::string& key, Json value);
   void addParams(const Json& params);
+  // The same, moving the values over (a ticket's body can be megabytes).
+  void addParams(Json&& params);
   void addImageParams(const Files& files);
   void addVideoParams(const Files& files);
   void addHeader(const std::string& key, std::string value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,8 +17,12 @@ struct HttpRequest {
   std::string url;
   std::string method;  // sent as written
   APIResource::Headers headers;
-  std::optional<std::string> body;
-  double timeout = kRequestTimeout;
+  // Shared by the copies of the request: a ticket's body can be megabytes.
+  std::shared_ptr<const std::string> body;
+  // Seconds with nothing moving either way before the exchange fails as timed out.
+  double idleTimeout = TarvikSettings::kDefaultRequestIdleTimeout;
+  // Seconds the whole exchange may take, however steadily it moves.
+  double timeLimit = TarvikSettings::kDefaultRequestTimeLimit;
 };
 
 // What came back: a transport failure, or a status with its headers and body.

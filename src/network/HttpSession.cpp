@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "network/URLError.h"
@@ -12,6 +13,10 @@ namespace tarvik::network {
 namespace {
 
 constexpr long kConnectTimeoutMs = 10'000;
+// As browsers do: a burst of requests shares a few connections instead of opening one each at once.
+constexpr long kMaxConnectionsPerHost = 6;
+
+using Clock = std::chrono::steady_clock;
 
 ErrorObject errorFor(CURLcode code) {
   switch (code) {
@@ -69,6 +74,13 @@ struct Transfer {
   std::size_t maxBodyBytes = 0;
   curl_slist* headerList = nullptr;
   CURL* easy = nullptr;
+  // The idle clock runs from the moment the request starts going out: an exchange still connecting (under
+  // the connect timeout) or waiting for a free connection to its host is not idle.
+  bool started = false;
+  Clock::time_point lastMoved;
+  curl_off_t uploaded = 0;
+  curl_off_t downloaded = 0;
+  bool idledOut = false;
 
   ~Transfer() {
     if (easy) curl_easy_cleanup(easy);
@@ -80,6 +92,7 @@ struct Transfer {
 // exchange.
 size_t onBody(char* data, size_t size, size_t count, void* user) noexcept {
   auto& transfer = *static_cast<Transfer*>(user);
+  transfer.lastMoved = Clock::now();
   auto& response = transfer.response;
   const size_t length = size * count;
   if (response.body.size() + length > transfer.maxBodyBytes) {
@@ -95,7 +108,34 @@ size_t onBody(char* data, size_t size, size_t count, void* user) noexcept {
   return length;
 }
 
+// Called as bytes move and, while nothing does, on every turn of the worker: ends the exchange once nothing
+// has moved either way for the idle limit.
+int onProgress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded) noexcept {
+  auto& transfer = *static_cast<Transfer*>(user);
+  const auto now = Clock::now();
+  if (!transfer.started) {
+    curl_off_t untilRequest = 0;
+    if (curl_easy_getinfo(transfer.easy, CURLINFO_PRETRANSFER_TIME_T, &untilRequest) != CURLE_OK ||
+        untilRequest <= 0) {
+      return 0;
+    }
+    transfer.started = true;
+    transfer.lastMoved = now;
+  }
+  if (downloaded != transfer.downloaded || uploaded != transfer.uploaded) {
+    transfer.downloaded = downloaded;
+    transfer.uploaded = uploaded;
+    transfer.lastMoved = now;
+  }
+  if (now - transfer.lastMoved > std::chrono::duration<double>(transfer.request.idleTimeout)) {
+    transfer.idledOut = true;
+    return 1;
+  }
+  return 0;
+}
+
 size_t onHeader(char* data, size_t size, size_t count, void* user) noexcept {
+  static_cast<Transfer*>(user)->lastMoved = Clock::now();
   auto& headers = static_cast<Transfer*>(user)->response.headers;
   std::string_view line(data, size * count);
   try {
@@ -133,7 +173,8 @@ bool configure(Transfer& transfer) {
   transfer.headerList = curl_slist_append(transfer.headerList, "Expect:");
 
   transfer.maxBodyBytes = TarvikSettings::maxAnswerBytes();
-  const long totalMs = std::max(1L, static_cast<long>(request.timeout * 1000));
+  const auto milliseconds = [](double seconds) { return std::max(1L, static_cast<long>(seconds * 1000)); };
+  const long idleMs = milliseconds(request.idleTimeout);
   const char* protocols = serviceIsOnLoopback() ? "https,http" : "https";
   bool ok = curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str()) == CURLE_OK;
   ok = ok && curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, protocols) == CURLE_OK;
@@ -141,8 +182,11 @@ bool configure(Transfer& transfer) {
   ok = ok && curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
   ok = ok && curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
   ok = ok &&
-       curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, std::min(totalMs, kConnectTimeoutMs)) == CURLE_OK;
-  ok = ok && curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, totalMs) == CURLE_OK;
+       curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, std::min(idleMs, kConnectTimeoutMs)) == CURLE_OK;
+  ok = ok && curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds(request.timeLimit)) == CURLE_OK;
+  ok = ok && curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L) == CURLE_OK;
+  ok = ok && curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress) == CURLE_OK;
+  ok = ok && curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer) == CURLE_OK;
   ok = ok && curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
   ok = ok && curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headerList) == CURLE_OK;
   ok = ok && curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody) == CURLE_OK;
@@ -173,6 +217,7 @@ HttpSession& HttpSession::shared() {
 HttpSession::HttpSession() {
   curl_global_init(CURL_GLOBAL_DEFAULT);
   multi_ = curl_multi_init();
+  curl_multi_setopt(static_cast<CURLM*>(multi_), CURLMOPT_MAX_HOST_CONNECTIONS, kMaxConnectionsPerHost);
   worker_ = std::thread([this] { work(); });
 }
 
@@ -253,11 +298,12 @@ void HttpSession::work() {
         if (transfer->response.bodyRefused) std::string().swap(transfer->response.body);
       } else {
         transfer->response = HttpResponse{};
-        transfer->response.error = errorFor(result);
+        transfer->response.error = transfer->idledOut ? urlError(URLErrorCode::timedOut) : errorFor(result);
       }
       finish(transfer);
     }
-    curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    // While exchanges run, turn often enough that the idle limit is kept to a fraction of a second.
+    curl_multi_poll(multi, nullptr, 0, inFlight.empty() ? 1000 : 100, nullptr);
   }
 
   for (auto& transfer : inFlight) curl_multi_remove_handle(multi, transfer->easy);

@@ -13,11 +13,13 @@
 namespace tarvik::network {
 
 // The HTTP client's process-wide session: one worker thread drives every exchange through one libcurl
-// multi handle (so connections to the service are reused). Safe to call from any thread.
+// multi handle, so connections to the service are reused, and at most six are open to one host at once
+// (further exchanges wait for a free one). Safe to call from any thread.
 //
 // Every exchange verifies TLS, follows no redirect (the API key header must never reach another host),
 // speaks https only (http too while the service base URL setting names a loopback host), and has a
-// connect and a total timeout. Nothing about a request or an answer is ever logged.
+// connect timeout, an idle limit (nothing moved either way) and an overall time limit. Nothing about a
+// request or an answer is ever logged.
 class HttpSession {
  public:
   using Callback = std::function<void(HttpResponse)>;

@@ -31,17 +31,30 @@ class NetworkAPIService {
   [[nodiscard]] virtual std::string endPoint() const = 0;
   // Adds headers, body parameters or query strings to the description.
   virtual void prepareResource(APIResource& resource) const;
+  // The same for a call made once: the body parameters may be moved over rather than copied (a ticket's
+  // body can be megabytes). By default `prepareResource`.
+  virtual void handOverResource(APIResource& resource);
 
   // A fresh description: the defaults, the call's method, a new URL builder for its path, then
-  // `prepareResource`.
-  [[nodiscard]] APIResource resource() const;
+  // `prepareResource` (`handOverResource` for a call made once).
+  [[nodiscard]] APIResource resource() const&;
+  [[nodiscard]] APIResource resource() &&;
   // Runs the call. Offline, nothing is built or sent and the completion gets the offline error. The
   // completion always runs on the main queue, after this has returned. No completion: nothing happens.
-  void request(ServiceCompletion completion) const;
+  void request(ServiceCompletion completion) const&;
+  void request(ServiceCompletion completion) &&;
   // Runs the call for a caller that reads the answer itself: `onAnswer` gets the answer as it came, or a
   // response that carries only the failure (offline: the offline error, at once, on this thread; else
   // on the transport's worker). It must not touch main-thread state.
-  void requestAnswer(std::function<void(HttpResponse)> onAnswer) const;
+  void requestAnswer(std::function<void(HttpResponse)> onAnswer) const&;
+  void requestAnswer(std::function<void(HttpResponse)> onAnswer) &&;
+
+ private:
+  [[nodiscard]] APIResource blankResource() const;
+  template <class MakeResource>
+  static void send(MakeResource&& makeResource, ServiceCompletion completion);
+  template <class MakeResource>
+  static void sendForAnswer(MakeResource&& makeResource, std::function<void(HttpResponse)> onAnswer);
 };
 
 }  // namespace tarvik::network

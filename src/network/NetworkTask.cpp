@@ -3,10 +3,12 @@
 #include <curl/curl.h>
 
 #include "network/HttpSession.h"
+#include "network/JsonText.h"
 #include "network/MultipartBody.h"
 #include "network/PercentEncoding.h"
 #include "network/ResponseClassifier.h"
 #include "network/URLError.h"
+#include "tarvik/TarvikSettings.h"
 
 namespace tarvik::network {
 namespace {
@@ -47,7 +49,7 @@ std::string queryText(const Json& value) {
 
 std::optional<std::string> jsonBody(const Json& params) {
   try {
-    return params.dump();
+    return compactJsonText(params);
   } catch (const Json::exception&) {
     return std::nullopt;  // not writable as JSON: the request goes without a body
   }
@@ -74,7 +76,8 @@ NetworkTask::NetworkTask(const APIResource& resource) {
   HttpRequest request;
   request.url = resource.url->url();
   request.headers = resource.headers;
-  request.timeout = resource.timeoutInterval;
+  request.idleTimeout = resource.timeoutInterval;
+  request.timeLimit = TarvikSettings::requestTimeLimit();
 
   if (resource.method == NetworkClientMethod::Multipart) {
     if (!resource.multipartType) {
@@ -87,14 +90,15 @@ NetworkTask::NetworkTask(const APIResource& resource) {
                                              makeMultipartBoundary());
       request.headers.insert_or_assign("Content-Type", body.contentType());
       request.headers.insert_or_assign("Content-Length", std::to_string(body.bytes.size()));
-      request.body = std::move(body.bytes);
+      request.body = std::make_shared<const std::string>(std::move(body.bytes));
     }
   } else {
     request.method = methodText(resource.method);
     if (resource.method == NetworkClientMethod::Get) {
       if (!resource.params.empty()) request.url = addQueryStringToUrlString(request.url, resource.params);
     } else {
-      request.body = jsonBody(resource.params);
+      if (auto text = jsonBody(resource.params))
+        request.body = std::make_shared<const std::string>(std::move(*text));
     }
   }
   if (!isValidURL(request.url)) {

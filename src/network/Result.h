@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -15,8 +16,11 @@ class Result {
   [[nodiscard]] static Result Success(Value value) {
     return Result(std::in_place_index<0>, std::move(value));
   }
-  [[nodiscard]] static Result Failure(Error error) {
-    return Result(std::in_place_index<1>, std::move(error));
+  // The error is made where the result keeps it, from an error or straight from one of its cases.
+  template <class E>
+  requires std::is_constructible_v<Error, E&&>
+  [[nodiscard]] static Result Failure(E&& error) {
+    return Result(std::in_place_index<1>, std::forward<E>(error));
   }
 
   [[nodiscard]] bool isSuccess() const { return storage_.index() == 0; }

@@ -53,4 +53,19 @@ void TarvikAPIService::prepareResource(APIResource& resource) const {
              kind_);
 }
 
+void TarvikAPIService::handOverResource(APIResource& resource) {
+  std::visit(Overloaded{
+                 [&](SearchFAQ& k) {
+                   resource.addHeaders(k.headers);
+                   resource.addParams(std::move(k.params));
+                 },
+                 [&](CreateTicket& k) {
+                   resource.addHeaders(k.headers);
+                   resource.addParams(std::move(k.params));
+                 },
+                 [&](const auto&) { prepareResource(resource); },
+             },
+             kind_);
+}
+
 }  // namespace tarvik::network

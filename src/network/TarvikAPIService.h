@@ -47,6 +47,7 @@ class TarvikAPIService : public NetworkAPIService {
   // The connector id is one percent-encoded path segment: it can't add a segment or a query of its own.
   [[nodiscard]] std::string endPoint() const override;
   void prepareResource(APIResource& resource) const override;
+  void handOverResource(APIResource& resource) override;
 
  private:
   Kind kind_;

@@ -44,11 +44,11 @@ TarvikClientService::TarvikClientService(std::string apiKey, std::int64_t organi
 }
 
 template <class Value, class Document>
-void TarvikClientService::run(const TarvikAPIService& service,
+void TarvikClientService::run(TarvikAPIService service,
                               Result<Document> (*decode)(const HttpResponse&),
                               std::function<Result<Value>(Document&)> read,
                               Completion<Value> completion) const {
-  service.requestAnswer(
+  std::move(service).requestAnswer(
       [decode, read = std::move(read), completion = std::move(completion)](HttpResponse response) {
         auto document = unlessThrown<Document>([&] { return decode(response); });
         std::string().swap(response.body);  // read: the bytes need not wait for the main queue

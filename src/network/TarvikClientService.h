@@ -58,7 +58,7 @@ class TarvikClientService {
   // `decode` reads the answer on the transport's worker; `read` turns what it made into the call's value
   // on the main queue. Whatever either throws ends as the unreadable-answer error.
   template <class Value, class Document>
-  void run(const TarvikAPIService& service, Result<Document> (*decode)(const HttpResponse&),
+  void run(TarvikAPIService service, Result<Document> (*decode)(const HttpResponse&),
            std::function<Result<Value>(Document&)> read, Completion<Value> completion) const;
 
   std::string apiKey_;

@@ -10,6 +10,8 @@ struct Values {
   std::string serviceBaseURL = TarvikSettings::kDefaultServiceBaseURL;
   std::string captchaSiteKey = TarvikSettings::kDefaultCaptchaSiteKey;
   std::string captchaBaseURL = TarvikSettings::kDefaultCaptchaBaseURL;
+  double requestIdleTimeout = TarvikSettings::kDefaultRequestIdleTimeout;
+  double requestTimeLimit = TarvikSettings::kDefaultRequestTimeLimit;
   std::size_t maxAnswerBytes = TarvikSettings::kDefaultMaxAnswerBytes;
 };
 
@@ -19,12 +21,14 @@ Values& values() {
   return instance;
 }
 
-std::string read(std::string Values::*member) {
+template <class T>
+T read(T Values::*member) {
   std::lock_guard lock(values().mutex);
   return values().*member;
 }
 
-void write(std::string Values::*member, std::string value) {
+template <class T>
+void write(T Values::*member, T value) {
   std::lock_guard lock(values().mutex);
   values().*member = std::move(value);
 }
@@ -51,20 +55,32 @@ void TarvikSettings::setCaptchaBaseURL(std::string url) {
   write(&Values::captchaBaseURL, std::move(url));
 }
 
+double TarvikSettings::requestIdleTimeout() {
+  return read(&Values::requestIdleTimeout);
+}
+void TarvikSettings::setRequestIdleTimeout(double seconds) {
+  write(&Values::requestIdleTimeout, seconds);
+}
+double TarvikSettings::requestTimeLimit() {
+  return read(&Values::requestTimeLimit);
+}
+void TarvikSettings::setRequestTimeLimit(double seconds) {
+  write(&Values::requestTimeLimit, seconds);
+}
 std::size_t TarvikSettings::maxAnswerBytes() {
-  std::lock_guard lock(values().mutex);
-  return values().maxAnswerBytes;
+  return read(&Values::maxAnswerBytes);
 }
 void TarvikSettings::setMaxAnswerBytes(std::size_t bytes) {
-  std::lock_guard lock(values().mutex);
-  values().maxAnswerBytes = bytes;
+  write(&Values::maxAnswerBytes, bytes);
 }
 
 void TarvikSettings::reset() {
-  setMaxAnswerBytes(kDefaultMaxAnswerBytes);
-  write(&Values::serviceBaseURL, kDefaultServiceBaseURL);
-  write(&Values::captchaSiteKey, kDefaultCaptchaSiteKey);
-  write(&Values::captchaBaseURL, kDefaultCaptchaBaseURL);
+  write(&Values::serviceBaseURL, std::string(kDefaultServiceBaseURL));
+  write(&Values::captchaSiteKey, std::string(kDefaultCaptchaSiteKey));
+  write(&Values::captchaBaseURL, std::string(kDefaultCaptchaBaseURL));
+  write(&Values::requestIdleTimeout, kDefaultRequestIdleTimeout);
+  write(&Values::requestTimeLimit, kDefaultRequestTimeLimit);
+  write(&Values::maxAnswerBytes, kDefaultMaxAnswerBytes);
 }
 
 }  // namespace tarvik

@@ -53,11 +53,15 @@ void AskViewModel::updateForms() {
   forms = user ? user->forms : std::vector<form::Form>{};
 }
 
+// By the form itself, not its id: forms without ids, or sharing one, are told apart by what they hold.
+// The choice may come from a copy made before the flags last changed, so the flag plays no part.
 void AskViewModel::didSelectForm(const std::optional<form::Form>& selectedForm) {
   std::optional<std::size_t> index;
   if (selectedForm) {
-    const auto found = std::find_if(forms.begin(), forms.end(),
-                                    [&](const auto& form) { return form.id == selectedForm->id; });
+    const auto found = std::find_if(forms.begin(), forms.end(), [&](form::Form form) {
+      form.isSelected = selectedForm->isSelected;
+      return form == *selectedForm;
+    });
     if (found != forms.end()) index = static_cast<std::size_t>(found - forms.begin());
   }
   selectForm(index);

@@ -73,7 +73,8 @@ class AskViewModel {
   [[nodiscard]] std::optional<std::size_t> getIndexOf(const Persona& userType) const;
   // `forms` becomes the selected persona's forms (empty with none selected).
   void updateForms();
-  // Selects the first form with the same id, or none; ignored while no persona is selected.
+  // Selects the first form equal to the given one (its selection flag aside), or none; ignored while no
+  // persona is selected.
   void didSelectForm(const std::optional<form::Form>& selectedForm);
   void didSelectUserType(const Persona& userType);
 

@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Titles, UpdateTitleTest,
                                            LabelCase{"::", "::", ""}, LabelCase{" ", ">", ""},
                                            LabelCase{nullptr, "::", nullptr}));
 
-TEST(DropdownLookupTest, FindsAndRemovesByConstWithAbsentConstsEqual) {
+TEST(DropdownLookupTest, FindsAndRemovesByConstAndAnAbsentConstNeverMatches) {
   const auto option = [](const char* value, const char* title) {
     DropdownItem item;
     item.const_ = text(value);
@@ -219,12 +219,13 @@ TEST(DropdownLookupTest, FindsAndRemovesByConstWithAbsentConstsEqual) {
                                        option("a", "second a")};
 
   EXPECT_EQ(DropdownItem::getDropDownItem(option("a", "?"), list)->title, "first a");
-  EXPECT_EQ(DropdownItem::getDropDownItem(option(nullptr, "?"), list)->title, "no const");
+  EXPECT_FALSE(DropdownItem::getDropDownItem(option(nullptr, "?"), list));
   EXPECT_FALSE(DropdownItem::getDropDownItem(option("b", "?"), list));
 
   const auto rest = DropdownItem::remove({option("a", "?"), option(nullptr, "?"), option("z", "?")}, list);
-  ASSERT_EQ(rest.size(), 1u);
-  EXPECT_EQ(rest[0].title, "second a");
+  ASSERT_EQ(rest.size(), 2u);
+  EXPECT_EQ(rest[0].title, "no const");
+  EXPECT_EQ(rest[1].title, "second a");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "network/AnalyticsManager.h"
 #include "network/NetworkReachabilityStatus.h"
 #include "network/NetworkTestSupport.h"
@@ -77,10 +79,45 @@ TEST_F(Analytics, ExtraMetadataReplacesADefaultForThatEventOnly) {
 }
 
 TEST_F(Analytics, AnOfflineEventSendsNothing) {
-  NetworkReachabilityStatus::setCheck([] { return false; });
+  int asked = 0;
+  NetworkReachabilityStatus::setCheck([&asked] {
+    ++asked;
+    return false;
+  });
   manager.sendEvent("deflection");
   platform::MainQueue::main().runUntilIdle();
-  EXPECT_EQ(scope.service().requestCount(), 0u);
+  EXPECT_EQ(asked, 1);
+
+  // A later call that does go out, answered, shows the transport has had its turn: an offline event handed
+  // to it would have gone out first.
+  NetworkReachabilityStatus::setCheck([] { return true; });
+  testing::Delivery<Result<std::string>> probe;
+  client->sendEvent({{"event", "probe"}}, probe.completion());
+  ASSERT_TRUE(probe.wait());
+  const auto requests = scope.service().requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].queryValue("event"), "probe");
+}
+
+// A burst shares a few connections: every event arrives, never more than six connections are open at
+// once, and the connections are used again rather than opened anew for each event.
+TEST(AnalyticsBurst, ThirtyEventsArriveOverAtMostSixConnections) {
+  support::ServiceScope scope(/*reuseConnections=*/true);
+  auto client = std::make_shared<TarvikClientService>("api-key-1", 7, "conn-7", std::string("SESSION-9"));
+  const AnalyticsManager manager("SESSION-9", EnvironmentMode::Production, client);
+  constexpr std::size_t kEvents = 30;
+  for (std::size_t i = 0; i < kEvents; ++i) manager.sendEvent("burst-" + std::to_string(i));
+  ASSERT_TRUE(scope.service().waitForRequests(kEvents, testing::kAnswerWait));
+  platform::MainQueue::main().runUntilIdle();
+
+  std::set<std::string> events;
+  for (const auto& request : scope.service().requests())
+    events.insert(request.queryValue("event").value_or(""));
+  EXPECT_EQ(events.size(), kEvents);
+  EXPECT_LE(scope.service().peakOpenConnections(), 6u);
+  // The client may drop an idle connection now and then (its cache holds other tests' ones too), but most
+  // events ride on connections already open.
+  EXPECT_LT(scope.service().connectionCount(), kEvents / 2);
 }
 
 }  // namespace

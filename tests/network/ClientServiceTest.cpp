@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include "network/AnalyticsManager.h"
 #include "network/NetworkReachabilityStatus.h"
 #include "network/NetworkTestSupport.h"
+#include "network/ResponseClassifier.h"
 #include "network/TarvikClientService.h"
 #include "support/ServiceScope.h"
 
@@ -92,14 +96,68 @@ TEST_F(ClientService, ASearchTheServiceFailsCarriesTheServiceMessage) {
   EXPECT_EQ(found.get().error().errorMessage(), LoopbackService::kServerFailure);
 }
 
-TEST_F(ClientService, AnAnswerOfTheWrongShapeFailsWithAJSONError) {
-  service.setAnswer("POST", "/v1/solutions/search", support::Answer{200, R"({"hits":[]})"});
+// --- answers of the wrong shape, on every path that reads one ----------------------------------------
+
+// Calls one operation of the client and waits for its outcome: nothing for a success, else its error.
+using Call = std::function<std::optional<NetworkManagerErrorType>(const TarvikClientService&)>;
+
+template <class Value>
+std::optional<NetworkManagerErrorType> outcomeOf(const Delivery<Result<Value>>& delivery) {
+  if (!delivery.wait()) throw std::runtime_error("no answer within the wait");
+  if (delivery.get().isSuccess()) return std::nullopt;
+  return delivery.get().error();
+}
+
+struct WrongShapeCase {
+  std::string name;
+  std::string method;
+  std::string path;
+  std::string body;
+  Call call;
+};
+
+const Call kSearch = [](const TarvikClientService& client) {
   Delivery<Result<std::vector<FAQ>>> found;
   client.getFAQs("printer", found.completion());
-  ASSERT_TRUE(found.wait());
-  ASSERT_TRUE(found.get().isFailure());
-  EXPECT_TRUE(found.get().error().as<NetworkManagerErrorType::JSONSerializationError>());
+  return outcomeOf(found);
+};
+const Call kTicketConfig = [](const TarvikClientService& client) {
+  Delivery<Result<form::TicketFormConfiguration>> config;
+  client.getTicketConfig(config.completion());
+  return outcomeOf(config);
+};
+const Call kCreateTicket = [](const TarvikClientService& client) {
+  Delivery<Result<std::string>> ticket;
+  client.createTicket({}, {}, Context::object(), {}, std::nullopt, EnvironmentMode::Production,
+                      ticket.completion());
+  return outcomeOf(ticket);
+};
+
+class WrongShape : public ClientService, public ::testing::WithParamInterface<WrongShapeCase> {};
+
+TEST_P(WrongShape, FailsWithAJSONErrorThatSaysSo) {
+  const auto& c = GetParam();
+  service.setAnswer(c.method, c.path, support::Answer{200, c.body});
+  const auto error = c.call(client);
+  ASSERT_TRUE(error) << "a wrong-shaped answer was taken as a success";
+  EXPECT_TRUE(error->as<NetworkManagerErrorType::JSONSerializationError>());
+  EXPECT_EQ(error->code(), kUnexpectedJSONShapeCode);
+  EXPECT_FALSE(error->errorMessage().empty());
+  EXPECT_EQ(service.requestCount(), 1u);
 }
+
+const std::string kConfigPath = "/v1/connectors/conn-7/ticket-form-config";
+const std::string kTicketPath = "/v1/connectors/conn-7/create-ticket";
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, WrongShape,
+    ::testing::Values(
+        WrongShapeCase{"SearchAnObject", "POST", "/v1/solutions/search", R"({"hits":[]})", kSearch},
+        WrongShapeCase{"TicketConfigAList", "GET", kConfigPath, R"([{"forms":[]}])", kTicketConfig},
+        WrongShapeCase{"CreatedTicketWithoutId", "POST", kTicketPath, R"({"ticket":"T-1"})", kCreateTicket},
+        WrongShapeCase{"CreatedTicketWithAListId", "POST", kTicketPath, R"({"id":["T-1"]})", kCreateTicket},
+        WrongShapeCase{"CreatedTicketAList", "POST", kTicketPath, R"([{"id":"T-1"}])", kCreateTicket}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(ClientService, TicketConfigIsAGetOfTheConnectorsConfigurationReadIntoForms) {
   Delivery<Result<form::TicketFormConfiguration>> config;
@@ -216,6 +274,24 @@ TEST_F(ClientService, AnEventIsAGetOfPixelsTrackWithExactlyTheGivenQuery) {
   EXPECT_EQ(request.method, "GET");
   EXPECT_EQ(request.path, "/v1/pixels/track");
   EXPECT_EQ(request.query, (std::multimap<std::string, std::string>(query.begin(), query.end())));
+}
+
+// A call made once hands its body over instead of copying it; the request is the same either way.
+TEST(ServiceDescription, ACallMadeOnceDescribesTheSameRequestAsOneKept) {
+  const TarvikAPIService::Headers headers{{"X-Api-Key", "k"}};
+  const Json body = {{"properties", {{"subject", "Hi"}}}, {"attachments", {{{"content_base64", "QUJD"}}}}};
+  for (const TarvikAPIService::Kind& kind :
+       {TarvikAPIService::Kind(TarvikAPIService::CreateTicket{headers, "c-1", body}),
+        TarvikAPIService::Kind(TarvikAPIService::SearchFAQ{headers, body}),
+        TarvikAPIService::Kind(TarvikAPIService::SendEvent{headers, {{"event", "e"}}})}) {
+    const TarvikAPIService kept(kind);
+    const APIResource copied = kept.resource();
+    const APIResource handedOver = TarvikAPIService(kind).resource();
+    EXPECT_EQ(handedOver.params, copied.params);
+    EXPECT_EQ(handedOver.headers, copied.headers);
+    EXPECT_EQ(handedOver.url->url(), copied.url->url());
+    EXPECT_EQ(kept.resource().params, copied.params) << "a kept description still has its body";
+  }
 }
 
 }  // namespace

@@ -103,9 +103,13 @@ TEST_F(HostileAnswer, NestingWithinTheBoundIsReadAsUsual) {
 
 TEST_F(HostileAnswer, AnAnswerLargerThanTheSettingIsRefusedAndLaterAnswersStillArrive) {
   TarvikSettings::setMaxAnswerBytes(4096);
-  const std::string large = R"({"instructions":")" + std::string(8192, 'x') + R"("})";
+  // Appended, not prepended: GCC 12 takes text prepended to a temporary for an overlapping copy.
+  std::string large = R"({"instructions":")";
+  large.append(8192, 'x').append(R"("})");
+  std::string blanks = "[";
+  blanks.append(8192, ' ').append("]");
   expectUnreadable(config({200, large}), 3840);
-  expectUnreadable(search({500, "[" + std::string(8192, ' ') + "]"}), 3840);
+  expectUnreadable(search({500, blanks}), 3840);
 
   const auto small = config({200, R"({"instructions":"Hello"})"});
   ASSERT_TRUE(small.isSuccess());

@@ -182,6 +182,63 @@ TEST_F(Transport, AServerSlowerThanTheTimeoutEndsAsATimedOutConnectionError) {
   EXPECT_EQ(outcome.error().errorMessage(), "The request timed out.");
 }
 
+// The idle limit and the overall time limit, shortened through their settings.
+struct PacingCase {
+  std::string name;
+  std::vector<double> pauses;  // before each piece of the answer after the first
+  double timeLimit;
+  bool answered;
+};
+
+class Pacing : public ::testing::TestWithParam<PacingCase> {
+ protected:
+  support::ServiceScope scope;
+};
+
+TEST_P(Pacing, AnAnswerThatKeepsMovingOutlastsTheIdleLimit) {
+  const auto& c = GetParam();
+  const std::string body = R"({"text":")" + std::string(64, 'x') + R"("})";
+  scope.service().setAnswer("GET", "/v1/slow", Answer{200, body});
+  scope.service().setPacing(c.pauses);
+  TarvikSettings::setRequestIdleTimeout(1);
+  TarvikSettings::setRequestTimeLimit(c.timeLimit);
+  const auto outcome = exchange(resourceFor("slow"));
+  if (c.answered) {
+    ASSERT_TRUE(outcome.isSuccess()) << outcome.error().errorMessage();
+    EXPECT_EQ(outcome.value(), Json::parse(body));
+    return;
+  }
+  ASSERT_TRUE(outcome.isFailure());
+  ASSERT_TRUE(outcome.error().as<Error::ConnectionError>());
+  EXPECT_EQ(outcome.error().code(), static_cast<std::int64_t>(URLErrorCode::timedOut));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, Pacing,
+    ::testing::Values(PacingCase{"SlowButSteady", std::vector<double>(8, 0.25), 60, true},
+                      PacingCase{"SilentMidway", {0.25, 30}, 60, false},
+                      PacingCase{"SteadyPastTheTimeLimit", std::vector<double>(8, 0.25), 1.5, false}),
+    [](const auto& info) { return info.param.name; });
+
+// The client checks the certificate before it says anything: against a certificate nobody vouches for the
+// call fails as insecure, and the request, body and key header included, never reaches the server.
+TEST(TransportTLS, ACertificateNobodyVouchesForFailsTheCallBeforeTheRequestIsSent) {
+  support::ServiceScope scope(false, support::LoopbackService::Transport::SelfSignedTLS);
+  ASSERT_TRUE(scope.service().baseURL().starts_with("https://"));
+  APIResource resource = resourceFor("echo", NetworkClientMethod::Post);
+  resource.addHeader("X-Api-Key", "secret-key");
+  resource.addParams(Json{{"subject", "private"}});
+  const auto outcome = exchange(resource);
+
+  ASSERT_TRUE(outcome.isFailure());
+  ASSERT_TRUE(outcome.error().as<Error::ConnectionError>());
+  EXPECT_EQ(outcome.error().code(), static_cast<std::int64_t>(URLErrorCode::secureConnectionFailed));
+  EXPECT_EQ(outcome.error().errorMessage(),
+            "An SSL error has occurred and a secure connection to the server cannot be made.");
+  EXPECT_GE(scope.service().connectionCount(), 1u) << "the client never reached the server";
+  EXPECT_EQ(scope.service().requestCount(), 0u);
+}
+
 TEST_F(Transport, AConnectionDroppedMidAnswerIsAConnectionError) {
   service.setCloseConnection(true);
   const auto outcome = exchange(resourceFor("answer"));

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "network/TicketBody.h"
 #include "sdk/Localisation.h"
 #include "tarvik/TarvikSettings.h"
 #include "tarvik/platform/Bundle.h"
@@ -90,13 +91,18 @@ TEST(ConstantsTest, ResourceBundleSitsInThePrivateFrameworksFolder) {
   EXPECT_FALSE(bundle->pathForResource("../StyleSheet", "css")) << "names never leave the bundle";
 }
 
+// "tags" names a wire field and a key of the host's context: a host translating the word changes neither.
 TEST(ConstantsTest, TagsKeyIsNeverTranslated) {
   auto& main = platform::Bundle::main();
   main.setLocalizedStrings({{"tags", "Schlagworte"}, {"Solutions", "Lösungen"}});
   EXPECT_EQ(localised("Solutions"), "Lösungen");
   EXPECT_EQ(localised("Unknown"), "Unknown");
-  EXPECT_EQ(Constants::tags, "tags");
+  const auto body = network::makeTicketBody({}, {}, Context{{"tags", {"vip"}}, {"Schlagworte", {"x"}}}, {},
+                                            std::nullopt, EnvironmentMode::Production);
   main.setLocalizedStrings({});
+  ASSERT_TRUE(body.contains("tags")) << body.dump();
+  EXPECT_EQ(body.at("tags"), network::Json::parse(R"(["vip"])"));
+  EXPECT_FALSE(body.contains("Schlagworte"));
 }
 
 TEST(ConstantsTest, CaptchaSettingsDefaultToTheBuiltInValuesAndCanBeReplaced) {

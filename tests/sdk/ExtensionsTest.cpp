@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EmailCase{"@b.cd", false}, EmailCase{"a@.cd", false}, EmailCase{"a@b@c.de", false},
                       EmailCase{"a@b.", false}, EmailCase{"", false}, EmailCase{"ä@b.cd", false}));
 
-TEST(IsValidEmailTest, LongInputIsHandledInLinearTime) {
+TEST(IsValidEmailTest, AVeryLongAddressWithADotRunIsRejected) {
   EXPECT_FALSE(isValidEmail(std::string(200000, 'a') + "@" + std::string(200000, '.')));
 }
 

@@ -158,9 +158,16 @@ TEST_F(TarvikSDKTest, EachStartHasItsOwnSessionAndTheGivenAppearance) {
 }
 
 TEST_F(TarvikSDKTest, StopBeforeAnyStartDoesNothing) {
+  auto own = std::make_shared<ViewController>();
+  host->present(own, false);
+  MainQueue::main().advance(1);
+  ASSERT_EQ(host->presentedViewController(), own);
+
   auto sdk = quietSdk(TarvikParams({validPersona()}));
   sdk->stopTarvik();
   EXPECT_EQ(MainQueue::main().pendingCount(), 0u);
+  MainQueue::main().advance(1);
+  EXPECT_EQ(host->presentedViewController(), own);
 }
 
 TEST_F(TarvikSDKTest, StopRightAfterStartCancelsThePresentation) {

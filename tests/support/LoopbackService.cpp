@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "support/SelfSignedCertificate.h"
+
 namespace tarvik::support {
 namespace {
 
@@ -30,8 +32,32 @@ const std::regex kCreateTicketPath(R"(/v1/connectors/[^/]+/create-ticket)");
 }  // namespace
 
 struct LoopbackService::Server {
-  httplib::Server http;
+  std::unique_ptr<httplib::Server> http;
   std::thread thread;
+};
+
+// The server's pool, counting connections: each task serves one accepted connection until it closes.
+class LoopbackService::CountingQueue : public httplib::TaskQueue {
+ public:
+  explicit CountingQueue(LoopbackService& service) : service_(service) {}
+
+  void enqueue(std::function<void()> serve) override {
+    {
+      std::lock_guard lock(service_.mutex_);
+      ++service_.connections_;
+      service_.peakOpenConnections_ = std::max(++service_.openConnections_, service_.peakOpenConnections_);
+    }
+    pool_.enqueue([this, serve = std::move(serve)] {
+      serve();
+      std::lock_guard lock(service_.mutex_);
+      --service_.openConnections_;
+    });
+  }
+  void shutdown() override { pool_.shutdown(); }
+
+ private:
+  LoopbackService& service_;
+  httplib::ThreadPool pool_{CPPHTTPLIB_THREAD_POOL_COUNT};
 };
 
 std::optional<std::string> RecordedRequest::header(std::string_view name) const {
@@ -50,7 +76,14 @@ nlohmann::ordered_json RecordedRequest::jsonBody() const {
   return nlohmann::ordered_json::parse(body, nullptr, false);
 }
 
-LoopbackService::LoopbackService(bool reuseConnections) : server_(std::make_unique<Server>()) {
+LoopbackService::LoopbackService(bool reuseConnections, Transport transport)
+    : server_(std::make_unique<Server>()), transport_(transport) {
+  if (transport == Transport::SelfSignedTLS) {
+    const auto made = SelfSignedCertificate::make();
+    server_->http = std::make_unique<httplib::SSLServer>(made.certificate.get(), made.key.get());
+  } else {
+    server_->http = std::make_unique<httplib::Server>();
+  }
   const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
     RecordedRequest recorded{request.method, request.path, request.target, {}, {}, request.body, {}};
     for (const auto& [key, value] : request.params) recorded.query.emplace(key, value);
@@ -62,17 +95,16 @@ LoopbackService::LoopbackService(bool reuseConnections) : server_(std::make_uniq
     Answer answer;
     double delay = 0;
     bool close = false;
+    std::vector<double> pacing;
     {
       std::lock_guard lock(mutex_);
       requests_.push_back(recorded);
       delay = delay_;
       close = closeConnection_;
+      pacing = pacing_;
     }
     changed_.notify_all();
-    if (delay > 0) {
-      std::unique_lock lock(mutex_);
-      changed_.wait_for(lock, std::chrono::duration<double>(delay), [this] { return stopping_; });
-    }
+    if (delay > 0) pause(delay);
     {
       std::unique_lock lock(mutex_);
       changed_.wait(lock, [&] { return stopping_ || held_.count({recorded.method, recorded.path}) == 0; });
@@ -83,12 +115,26 @@ LoopbackService::LoopbackService(bool reuseConnections) : server_(std::make_uniq
     if (close) {
       response.set_content_provider(std::max<std::size_t>(answer.body.size(), 1), answer.contentType,
                                     [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+    } else if (!pacing.empty()) {
+      const auto body = std::make_shared<const std::string>(std::move(answer.body));
+      response.set_content_provider(body->size(), answer.contentType,
+                                    [this, body, pacing, piece = std::size_t{0}](
+                                        std::size_t, std::size_t, httplib::DataSink& sink) mutable {
+                                      if (piece > 0 && !pause(pacing[piece - 1])) return false;
+                                      const std::size_t pieces = pacing.size() + 1;
+                                      const std::size_t begin = body->size() * piece / pieces;
+                                      const std::size_t end = body->size() * (piece + 1) / pieces;
+                                      ++piece;
+                                      return begin == end || sink.write(body->data() + begin, end - begin);
+                                    });
     } else {
       response.set_content(answer.body, answer.contentType);
     }
   };
-  auto& http = server_->http;
+  auto& http = *server_->http;
+  http.new_task_queue = [this] { return new CountingQueue(*this); };
   http.set_keep_alive_max_count(reuseConnections ? 100'000 : 1);
+  http.set_keep_alive_timeout(1);
   http.set_tcp_nodelay(true);  // headers and body go out in separate writes; don't let them wait on an ACK
   http.Get(".*", handle);
   http.Post(".*", handle);
@@ -97,7 +143,7 @@ LoopbackService::LoopbackService(bool reuseConnections) : server_(std::make_uniq
   http.Patch(".*", handle);
   port_ = http.bind_to_any_port("127.0.0.1");
   if (port_ <= 0) throw std::runtime_error("the loopback service could not bind a port");
-  server_->thread = std::thread([this] { server_->http.listen_after_bind(); });
+  server_->thread = std::thread([this] { server_->http->listen_after_bind(); });
   // The socket listens from bind on; wait only for the accept loop, so that stop() can't overtake it.
   while (!http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
@@ -108,12 +154,18 @@ LoopbackService::~LoopbackService() {
     stopping_ = true;
   }
   changed_.notify_all();
-  server_->http.stop();
+  server_->http->stop();
   server_->thread.join();
 }
 
 std::string LoopbackService::baseURL() const {
-  return "http://127.0.0.1:" + std::to_string(port_);
+  return (transport_ == Transport::SelfSignedTLS ? "https" : "http") + std::string("://127.0.0.1:") +
+         std::to_string(port_);
+}
+
+bool LoopbackService::pause(double seconds) const {
+  std::unique_lock lock(mutex_);
+  return !changed_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return stopping_; });
 }
 
 Answer LoopbackService::answerFor(const RecordedRequest& request) {
@@ -207,6 +259,21 @@ void LoopbackService::releaseAll() {
 void LoopbackService::setCloseConnection(bool close) {
   std::lock_guard lock(mutex_);
   closeConnection_ = close;
+}
+
+void LoopbackService::setPacing(std::vector<double> pauses) {
+  std::lock_guard lock(mutex_);
+  pacing_ = std::move(pauses);
+}
+
+std::size_t LoopbackService::connectionCount() const {
+  std::lock_guard lock(mutex_);
+  return connections_;
+}
+
+std::size_t LoopbackService::peakOpenConnections() const {
+  std::lock_guard lock(mutex_);
+  return peakOpenConnections_;
 }
 
 std::vector<RecordedRequest> LoopbackService::requests() const {

@@ -71,16 +71,19 @@ class LoopbackService {
   static inline const std::string kServerFailure = "The search index is being rebuilt";
   static inline const std::string kQueryId = "qid-7f3a+b/c==";  // shaped like the service's ids
 
+  // Plain http, or https with a certificate made up at start and signed by nobody a client trusts.
+  enum class Transport { Plain, SelfSignedTLS };
+
   // By default every connection carries one exchange and closes ("Connection: close"), so that stopping the
   // service never waits on a client's idle connection. With `reuseConnections` a client may keep sending on
-  // one connection (a benchmark); stopping then waits for idle connections to time out (up to 5 s).
-  explicit LoopbackService(bool reuseConnections = false);
+  // one connection; stopping then waits for idle connections to time out (up to 1 s).
+  explicit LoopbackService(bool reuseConnections = false, Transport transport = Transport::Plain);
   ~LoopbackService();
   LoopbackService(const LoopbackService&) = delete;
   LoopbackService& operator=(const LoopbackService&) = delete;
 
   [[nodiscard]] int port() const { return port_; }
-  // "http://127.0.0.1:<port>": what the service base URL setting takes.
+  // "http://127.0.0.1:<port>" ("https://" with TLS): what the service base URL setting takes.
   [[nodiscard]] std::string baseURL() const;
 
   void setSearchMode(SearchMode mode);
@@ -100,7 +103,13 @@ class LoopbackService {
   void releaseAll();
   // Every answer announces its body and then drops the connection without sending it.
   void setCloseConnection(bool close);
+  // Every answer's body goes out in pieces, one more than there are pauses, with a pause (seconds) before
+  // each piece after the first: a slow but steady link, or one that goes silent midway.
+  void setPacing(std::vector<double> pauses);
 
+  // Connections accepted so far, and the most that were open at once.
+  [[nodiscard]] std::size_t connectionCount() const;
+  [[nodiscard]] std::size_t peakOpenConnections() const;
   [[nodiscard]] std::vector<RecordedRequest> requests() const;
   [[nodiscard]] std::size_t requestCount() const;
   void clearRequests();
@@ -112,7 +121,10 @@ class LoopbackService {
 
  private:
   struct Server;
+  class CountingQueue;
   Answer answerFor(const RecordedRequest& request);
+  // Waits, in real time, until `seconds` have passed or the service stops; false once it stops.
+  bool pause(double seconds) const;
 
   std::unique_ptr<Server> server_;
   int port_ = 0;
@@ -127,7 +139,12 @@ class LoopbackService {
   double delay_ = 0;
   std::set<std::pair<std::string, std::string>> held_;
   bool closeConnection_ = false;
+  std::vector<double> pacing_;
+  std::size_t connections_ = 0;
+  std::size_t openConnections_ = 0;
+  std::size_t peakOpenConnections_ = 0;
   bool stopping_ = false;
+  Transport transport_;
 };
 
 }  // namespace tarvik::support

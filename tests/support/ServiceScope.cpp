@@ -7,7 +7,8 @@
 
 namespace tarvik::support {
 
-ServiceScope::ServiceScope() {
+ServiceScope::ServiceScope(bool reuseConnections, LoopbackService::Transport transport)
+    : service_(reuseConnections, transport) {
   TarvikSettings::setServiceBaseURL(service_.baseURL());
   network::NetworkReachabilityStatus::setCheck([] { return true; });
 }

@@ -9,7 +9,8 @@ namespace tarvik::support {
 // exchange with the service has been answered.
 class ServiceScope {
  public:
-  ServiceScope();
+  explicit ServiceScope(bool reuseConnections = false,
+                        LoopbackService::Transport transport = LoopbackService::Transport::Plain);
   ~ServiceScope();
   ServiceScope(const ServiceScope&) = delete;
   ServiceScope& operator=(const ServiceScope&) = delete;

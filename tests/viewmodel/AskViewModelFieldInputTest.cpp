@@ -33,17 +33,21 @@ TEST(AskViewModelFieldInput, StoresTheFieldWholeAndMirrorsItsText) {
   EXPECT_EQ(model.textDescription, "It broke in two");
   EXPECT_EQ(storedField(model, "email").value, "not-an-address");
   EXPECT_FALSE(storedField(model, "email").isSelected);
+  EXPECT_EQ(storedField(model, "subject").value, "Broken");
   EXPECT_TRUE(storedField(model, "subject").isSelected);
+  EXPECT_EQ(storedField(model, "description").value, "It broke in two");
+  EXPECT_TRUE(storedField(model, "description").isSelected);
 }
 
 TEST(AskViewModelFieldInput, WithoutAFormOnlyTheQuestionIsKept) {
   Scenario setup;
   auto model = setup.model();
+  const auto before = setup.personas.front()->forms;
   model.update(typed(field("email", PropertyType::Email), "a@b.co", true));
   model.update(typed(field("description", PropertyType::TextDescription), "My question", true));
   EXPECT_EQ(model.emailText, std::nullopt);
   EXPECT_EQ(model.textDescription, "My question");
-  EXPECT_EQ(setup.personas.front()->forms.front().requiredProperties[0].value, std::nullopt);
+  EXPECT_TRUE(setup.personas.front()->forms == before) << "no stored form takes the text";
 }
 
 TEST(AskViewModelFieldInput, ASwitchKeepsItsStateAndMirrorsNothing) {
@@ -104,8 +108,10 @@ TEST(AskViewModelFieldInput, EveryCopyOfARevealedFieldTakesTheAnswer) {
 TEST(AskViewModelFieldInput, AnUnknownNameChangesNothing) {
   Scenario setup;
   auto model = setup.modelWithForm();
+  const auto before = setup.personas.front()->forms;
   model.update(typed(field("elsewhere", PropertyType::TextDescription), "Lost", true));
   EXPECT_EQ(model.textDescription, std::nullopt);
+  EXPECT_TRUE(setup.personas.front()->forms == before) << "no stored field takes the text";
 }
 
 class InputTextTest : public ::testing::TestWithParam<std::pair<PropertyType, std::optional<std::string>>> {};

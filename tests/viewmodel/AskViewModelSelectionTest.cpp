@@ -51,6 +51,34 @@ TEST(AskViewModelSelection, AFormChoiceGoesToThePersonaAndCarriesToTheNextStep) 
   EXPECT_FALSE(ask.isFormSelected());
 }
 
+// Forms told apart only by what they hold: the chosen one is flagged, whatever its id.
+class AskViewModelFormChoice : public ::testing::TestWithParam<std::optional<std::string>> {};
+
+TEST_P(AskViewModelFormChoice, FlagsTheChosenFormItself) {
+  auto first = formWithEmail(GetParam());
+  auto second =
+      ticketForm(GetParam(), {field("email", PropertyType::Email), field("order", PropertyType::Others)});
+  first.title = "Billing";
+  second.title = "Returns";
+  Scenario setup({first, second});
+  auto model = setup.model();
+  model.didSelectForm(model.forms[1]);
+  EXPECT_EQ(model.selectedFormIndex(), 1U);
+  EXPECT_FALSE(setup.personas.front()->forms[0].isSelected);
+  EXPECT_TRUE(setup.personas.front()->forms[1].isSelected);
+
+  // A copy taken before the flags changed still names the same form.
+  const auto flaggedCopy = model.forms[1];
+  model.didSelectForm(model.forms[0]);
+  EXPECT_EQ(model.selectedFormIndex(), 0U);
+  model.didSelectForm(flaggedCopy);
+  EXPECT_EQ(model.selectedFormIndex(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, AskViewModelFormChoice,
+                         ::testing::Values(std::optional<std::string>("7"), std::nullopt),
+                         [](const auto& info) { return info.param ? "SharedId" : "NoId"; });
+
 TEST(AskViewModelSelection, AFormChoiceNeedsAPersona) {
   Scenario setup({formWithEmail("1")});
   auto model = setup.model();

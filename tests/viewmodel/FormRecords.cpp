@@ -102,8 +102,10 @@ std::vector<std::string> layout(const std::vector<FormTableViewSection>& section
         break;
       case FormTableViewSectionType::Property: {
         std::string names;
-        for (const auto& property : section.properties)
-          names += (names.empty() ? "" : "/") + property.name.value_or("?");
+        for (const auto& property : section.properties) {
+          if (!names.empty()) names += '/';
+          names += property.name.value_or("?");
+        }
         texts.push_back(names);
         break;
       }

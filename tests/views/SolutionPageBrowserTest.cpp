@@ -134,11 +134,18 @@ class SolutionPageInBrowser : public ::testing::Test {
     const auto name = platform::makeUuidString();
     const auto file = folder / (name + ".html");
     std::ofstream(file, std::ios::binary) << html;
-    const std::string command =
-        "'" + chromium->string() + "' --headless --disable-gpu --no-sandbox --no-first-run " +
-        "--user-data-dir='" + (folder / ("profile-" + name)).string() +
-        "' --window-size=" + std::to_string(width) + "," + std::to_string(height) +
-        " --virtual-time-budget=3000 --dump-dom 'file://" + file.string() + "' 2>/dev/null";
+    // Appended piece by piece: GCC 12 misreads a text prepended to a string as an overlapping copy.
+    std::string command = "'";
+    command += chromium->string();
+    command += "' --headless --disable-gpu --no-sandbox --no-first-run --user-data-dir='";
+    command += (folder / ("profile-" + name)).string();
+    command += "' --window-size=";
+    command += std::to_string(width);
+    command += ",";
+    command += std::to_string(height);
+    command += " --virtual-time-budget=3000 --dump-dom 'file://";
+    command += file.string();
+    command += "' 2>/dev/null";
     return std::async(std::launch::async, [command, outcome]() mutable {
       std::string dom;
       if (FILE* pipe = popen(command.c_str(), "r")) {

@@ -23,6 +23,9 @@ struct Attachment {
   [[nodiscard]] static Attachment withSizeText(std::string fileName, MediaType mediaType,
                                                std::string base64String, std::int64_t totalBytesCount);
 
+  // Every member equal; the content by identity (copies share it).
+  [[nodiscard]] bool operator==(const Attachment& other) const = default;
+
   std::string fileName;
   MediaType mediaType;
   // Never null.

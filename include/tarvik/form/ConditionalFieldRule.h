@@ -17,6 +17,8 @@ struct ConditionalFieldRule {
   [[nodiscard]] static ConditionalFieldRule fromConditionalFieldRuleJson(
       const nlohmann::json& conditionalFieldRuleJson);
 
+  [[nodiscard]] bool operator==(const ConditionalFieldRule& other) const = default;
+
   std::optional<std::string> field;
   std::optional<std::string> value;
   std::vector<std::string> select;

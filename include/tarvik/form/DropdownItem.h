@@ -34,13 +34,16 @@ struct DropdownItem {
   // earlier option's const, is a text that no option of the field has ("#group-<n>", "#option-<n>").
   [[nodiscard]] static std::vector<DropdownItem> getDropdownItems(std::vector<DropdownItem> dropDownOptions,
                                                                   std::string_view delimeter);
-  // The first entry of the list whose const equals the option's const (two absent consts are equal).
+  // The first entry of the list whose const equals the option's const; an absent const matches nothing.
   [[nodiscard]] static std::optional<DropdownItem> getDropDownItem(
       const DropdownItem& dropDownItem, const std::vector<DropdownItem>& dropDownItems);
   // The list less, for each of `mainDropDownItems` in turn, the first still present entry with an equal
-  // const.
+  // const (an absent const matches nothing).
   [[nodiscard]] static std::vector<DropdownItem> remove(const std::vector<DropdownItem>& mainDropDownItems,
                                                         std::vector<DropdownItem> from);
+
+  // Every member equal (the rule by the shared copy it points to).
+  [[nodiscard]] bool operator==(const DropdownItem& other) const;
 
   // Cuts the title to its label: the last non-empty level of the path, trimmed of blanks and tabs (an empty
   // text when no level has any). An absent title stays absent.

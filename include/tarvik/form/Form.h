@@ -21,6 +21,9 @@ struct Form {
   // The "--" form that stands for no choice.
   [[nodiscard]] static Form getEmptyForm();
 
+  // Every member equal.
+  [[nodiscard]] bool operator==(const Form& other) const = default;
+
   std::optional<std::string> id;
   std::optional<std::string> title;
   std::optional<std::string> type;

@@ -20,6 +20,9 @@ struct Property {
   [[nodiscard]] static Property fromPropertyJson(const nlohmann::json& propertyJson, std::string propertyName,
                                                  std::optional<std::string> formId);
 
+  // Every member equal.
+  [[nodiscard]] bool operator==(const Property& other) const;
+
   // The field's key in its form's "properties": the identity by which fields are matched.
   std::optional<std::string> name;
   std::optional<std::string> title;

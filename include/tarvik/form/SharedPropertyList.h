@@ -75,6 +75,8 @@ class SharedPropertyList {
   [[nodiscard]] bool sharesField(const SharedPropertyList& other, std::size_t at) const;
   // A list of values: a copy of every field.
   [[nodiscard]] std::vector<Property> toVector() const;
+  // The same fields, field by field, in the same order (shared or not).
+  [[nodiscard]] bool operator==(const SharedPropertyList& other) const;
 
  private:
   std::shared_ptr<Entries> fields_;  // never changed while shared
