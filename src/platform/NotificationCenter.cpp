@@ -13,19 +13,22 @@ NotificationCenter& NotificationCenter::defaultCenter() {
 
 Subscription NotificationCenter::addKeyboardObserver(KeyboardEvent event, KeyboardObserver observer) {
   const auto id = nextId_++;
-  observers_[id] = std::make_shared<Entry>(Entry{event, std::move(observer)});
-  return Subscription([this, id] { observers_.erase(id); });
+  (*observers_)[id] = std::make_shared<Entry>(Entry{event, std::move(observer)});
+  std::weak_ptr<Observers> registry = observers_;
+  return Subscription([registry, id] {
+    if (auto observers = registry.lock()) observers->erase(id);
+  });
 }
 
 void NotificationCenter::post(const KeyboardNotification& notification) {
   keyboardShown_ = notification.event == KeyboardEvent::willShow;
   std::vector<std::pair<std::uint64_t, std::weak_ptr<Entry>>> listeners;
-  for (const auto& [id, entry] : observers_) {
+  for (const auto& [id, entry] : *observers_) {
     if (entry->event == notification.event) listeners.emplace_back(id, entry);
   }
   for (const auto& [id, weak] : listeners) {
     auto entry = weak.lock();
-    if (!entry || observers_.count(id) == 0) continue;
+    if (!entry || observers_->count(id) == 0) continue;
     auto observer = entry->observer;  // the observer may end its own subscription while it runs
     observer(notification);
   }
@@ -33,7 +36,7 @@ void NotificationCenter::post(const KeyboardNotification& notification) {
 
 std::size_t NotificationCenter::observerCount(KeyboardEvent event) const {
   std::size_t count = 0;
-  for (const auto& [id, entry] : observers_) count += entry->event == event ? 1 : 0;
+  for (const auto& [id, entry] : *observers_) count += entry->event == event ? 1 : 0;
   return count;
 }
 
@@ -65,7 +68,7 @@ void NotificationCenter::postKeyboardWillHideForInput() {
 
 void NotificationCenter::removeAllObservers() {
   // Ids keep counting up, so that a subscription from before never ends an observer added after.
-  observers_.clear();
+  observers_->clear();
   keyboardShown_ = false;
 }
 

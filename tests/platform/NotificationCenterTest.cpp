@@ -82,6 +82,16 @@ TEST(NotificationCenterTest, TheSubscriptionGoesWithItsOwner) {
   drivers::showKeyboard(300);  // would reach freed memory if the observer outlived its owner
 }
 
+TEST(NotificationCenterTest, ASubscriptionMayOutliveItsCentre) {
+  // As when the process ends: the centre goes first, a screen holding a subscription after it.
+  auto center = std::make_unique<NotificationCenter>();
+  Subscription held =
+      center->addKeyboardObserver(KeyboardEvent::willShow, [](const KeyboardNotification&) {});
+  center.reset();
+  held.reset();
+  EXPECT_FALSE(held.isActive());
+}
+
 TEST(NotificationCenterTest, AnObserverEndedDuringAPostIsNotCalled) {
   int laterCalls = 0;
   Subscription later;

@@ -50,7 +50,10 @@ class NotificationCenter {
     KeyboardEvent event;
     KeyboardObserver observer;
   };
-  std::map<std::uint64_t, std::shared_ptr<Entry>> observers_;
+  using Observers = std::map<std::uint64_t, std::shared_ptr<Entry>>;
+  // Shared with the subscriptions' cancels, which may run after the centre itself is gone (a screen
+  // released while the process ends).
+  std::shared_ptr<Observers> observers_ = std::make_shared<Observers>();
   std::uint64_t nextId_ = 1;
   bool keyboardShown_ = false;
 };
