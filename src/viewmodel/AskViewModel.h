@@ -52,6 +52,7 @@ class AskViewModel {
   std::optional<std::string> subjectText;
   std::optional<std::string> textDescription;
   std::vector<form::Attachment> attachments;
+  // The last file offered was refused for the size limit; cleared by the next file taken or removed.
   bool showAttachmentSizeWarning = false;
   bool didSolveAnswer = false;
   // True while the Complete step shows the pre-contact form in place of the ticket form.
@@ -98,6 +99,8 @@ class AskViewModel {
 
   // --- Attachments and loading ---
   void add(const form::Attachment& newAttachment);
+  // Whether a file of that many bytes would be taken beside the attachments held.
+  [[nodiscard]] bool fitsSizeLimit(std::int64_t totalBytesCount) const;
   // A position outside the list does nothing.
   void removeAttachment(std::ptrdiff_t atIndex);
   // Loads the persona's ticket forms and instructions into that persona (found in `userTypes`).

@@ -6,7 +6,8 @@ namespace tarvik::viewmodel {
 
 bool AskViewModel::validate() {
   if (menuBarType_ == MenuBarType::Ask && !commonOptions->showPreQuestionForm()) {
-    return isLongEnoughQuestion(textDescription);
+    // A question goes nowhere without a persona to search it for.
+    return selectedUser() && isLongEnoughQuestion(textDescription);
   }
   if (!selectedUser() || !selectedForm()) return false;
   for (const auto& section : getFormTableViewDataSource()) {

@@ -1,6 +1,7 @@
 #include "viewmodel/RevealedFields.h"
 
 #include <algorithm>
+#include <set>
 
 #include "viewmodel/FieldMatching.h"
 
@@ -57,6 +58,37 @@ bool changeRevealedFields(std::vector<form::Property>& fields, const std::string
   bool changed = false;
   for (auto& field : fields) changed = changeBelow(field, name, scope, change) || changed;
   return changed;
+}
+
+namespace {
+
+// Fields: a form's own list or the list an option reveals.
+template <class Fields>
+void collectAnswered(const Fields& fields, std::set<std::string>& names,
+                     std::vector<form::Property>& answered) {
+  for (const auto& field : fields) {
+    if (!isKind(field, form::PropertyType::Dropdown) || !field.isSelected) continue;
+    const auto* chosen = chosenOption(field);
+    if (!chosen) continue;
+    for (const auto& revealed : chosen->targetProperties) {
+      if (revealed.isSelected && revealed.name && names.insert(*revealed.name).second) {
+        answered.push_back(revealed);
+      }
+    }
+    collectAnswered(chosen->targetProperties, names, answered);
+  }
+}
+
+}  // namespace
+
+std::vector<form::Property> answeredRevealedFields(const std::vector<form::Property>& fields) {
+  std::set<std::string> names;
+  for (const auto& field : fields) {
+    if (field.name) names.insert(*field.name);
+  }
+  std::vector<form::Property> answered;
+  collectAnswered(fields, names, answered);
+  return answered;
 }
 
 const form::DropdownItem* chosenOption(const form::Property& field) {

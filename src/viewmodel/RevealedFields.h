@@ -22,6 +22,11 @@ enum class RevealedScope {
 bool changeRevealedFields(std::vector<form::Property>& fields, const std::string& name, RevealedScope scope,
                           const std::function<bool(form::Property&)>& change);
 
+// The answered fields that the chosen options of the answered dropdown fields among `fields` reveal, at
+// every depth, in the order the form shows them: what a ticket sends beside the form's own fields. A name
+// already among `fields`, or met earlier, is taken once.
+[[nodiscard]] std::vector<form::Property> answeredRevealedFields(const std::vector<form::Property>& fields);
+
 // The first chosen option of a field, if any.
 [[nodiscard]] const form::DropdownItem* chosenOption(const form::Property& field);
 

@@ -16,7 +16,12 @@ int sextet(char c) {
 
 }  // namespace
 
-std::optional<std::string> base64Decode(std::string_view text) {
+std::optional<std::string> base64Decode(std::string_view lines) {
+  // Line breaks (a MIME encoder's 64- or 76-column lines) carry nothing.
+  std::string text;
+  for (const char c : lines) {
+    if (c != '\r' && c != '\n') text += c;
+  }
   if (text.size() % 4 != 0) return std::nullopt;
   std::string bytes;
   for (std::size_t i = 0; i < text.size(); i += 4) {

@@ -6,7 +6,8 @@
 
 namespace tarvik::support {
 
-// Decodes standard base64 (with "=" padding) as a server would; nothing for text that is not base64.
+// Decodes standard base64 (with "=" padding, line breaks skipped) as a server would; nothing for text that
+// is not base64.
 [[nodiscard]] std::optional<std::string> base64Decode(std::string_view text);
 
 }  // namespace tarvik::support

@@ -39,15 +39,23 @@ INSTANTIATE_TEST_SUITE_P(AskViewModel, AttachmentLimitTest,
                                            SizeCase{"Empty", {}, 0, true}),
                          [](const auto& info) { return info.param.name; });
 
-TEST(AskViewModelAttachments, TheWarningOutlivesTheRefusal) {
+// The warning tells of the last refusal; once the total is under the limit again it goes.
+TEST(AskViewModelAttachments, TheWarningClearsOnceTheTotalIsUnderTheLimitAgain) {
   AskViewModel model;
   model.add(file(8 * kMiB, "big"));
   model.add(file(3 * kMiB, "refused"));
-  model.removeAttachment(0);
-  model.add(file(kMiB, "small"));
-  ASSERT_EQ(model.attachments.size(), 1U);
-  EXPECT_EQ(model.attachments[0].fileName, "small");
+  ASSERT_TRUE(model.showAttachmentSizeWarning);
+  model.removeAttachment(5);
   EXPECT_TRUE(model.showAttachmentSizeWarning);
+  model.removeAttachment(0);
+  EXPECT_FALSE(model.showAttachmentSizeWarning);
+
+  model.add(file(8 * kMiB, "big"));
+  model.add(file(3 * kMiB, "refused"));
+  model.add(file(kMiB, "small"));
+  ASSERT_EQ(model.attachments.size(), 2U);
+  EXPECT_EQ(model.attachments[1].fileName, "small");
+  EXPECT_FALSE(model.showAttachmentSizeWarning);
 }
 
 class RemoveAttachmentTest

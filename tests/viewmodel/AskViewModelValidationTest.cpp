@@ -85,6 +85,17 @@ TEST(AskViewModelValidation, NeedsAPersonaAndAFormChosen) {
   EXPECT_FALSE(model.validate());
 }
 
+TEST(AskViewModelValidation, AQuestionNeedsAPersonaChosen) {
+  Scenario setup;
+  setup.personas.push_back(persona("second"));
+  setup.personas.front()->isSelected = false;
+  auto model = setup.model(MenuBarType::Ask);
+  model.textDescription = "Long enough to search";
+  EXPECT_FALSE(model.validate());
+  model.didSelectUserType(*setup.personas[1]);
+  EXPECT_TRUE(model.validate());
+}
+
 TEST(AskViewModelValidation, ThePreQuestionFormNeedsItsFieldsNotTheQuestion) {
   Scenario setup;
   setup.settings->preQuestionForm->show = true;

@@ -197,6 +197,8 @@ class AskViewController : public platform::ViewController,
   platform::Subscription keyboardWillHideSubscription_;
   // Counts persona choices: only the form load of the latest one may apply its answer.
   std::uint64_t personaChoice_ = 0;
+  // A ticket is on its way (CAPTCHA or request): Submit sends nothing more until it has failed.
+  bool isSendingTicket_ = false;
 };
 
 }  // namespace tarvik::views

@@ -53,7 +53,9 @@ INSTANTIATE_TEST_SUITE_P(PreContactForm, AskCompleteSetupTest,
 
 TEST(AskButtonStateTest, ButtonsAreEnabledOnlyWhenAskedAndTheFormValidates) {
   auto screen = std::make_shared<AskViewController>();
-  screen->askViewModel = std::make_shared<viewmodel::AskViewModel>();
+  auto persona = std::make_shared<Persona>(1, "key", "connector", "Customer");
+  persona->isSelected = true;  // a question needs a persona to be searched for
+  screen->askViewModel = std::make_shared<viewmodel::AskViewModel>(std::vector{persona});
   screen->loadView();
   const auto theme = screen->appearance->themeColor;
 

@@ -83,6 +83,7 @@ class FlowFixture : public ::testing::Test {
   // The names of the analytics events the service received once every exchange ended, in arrival order
   // (each event travels on its own connection).
   [[nodiscard]] std::vector<std::string> events() {
+    // Events are sent without waiting for them: let those on their way arrive first.
     drivers::waitUntil([] { return network::HttpSession::shared().outstandingExchanges() == 0; }, 5);
     std::vector<std::string> names;
     for (const auto& request : scope.service().requests()) {
