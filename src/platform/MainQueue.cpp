@@ -108,7 +108,8 @@ bool MainQueue::waitUntil(const std::function<bool()>& predicate, double timeout
     runUntilIdle();
     if (predicate()) return true;
     std::unique_lock lock(mutex_);
-    auto wakeAt = deadline;
+    // A predicate may read state that another thread changes without posting work: look again soon.
+    auto wakeAt = std::min(deadline, std::chrono::steady_clock::now() + std::chrono::milliseconds(5));
     if (!virtual_ && !timers_.empty()) {
       const auto due = start_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                     std::chrono::duration<double>(timers_.begin()->first));

@@ -35,7 +35,8 @@ class MainQueue {
   // Real clock: waits that long while running what comes in.
   void advance(double seconds);
   // Runs ready work and waits (real time, at most `timeout` seconds) for work posted from other threads
-  // until the predicate holds. Returns the predicate's last value.
+  // until the predicate holds. The predicate is also asked every few milliseconds, since what it reads may
+  // change on another thread without posting anything. Returns the predicate's last value.
   bool waitUntil(const std::function<bool()>& predicate, double timeout);
   // Real clock: runs until stop(). Blocks the calling thread, which becomes the main thread.
   void run();
