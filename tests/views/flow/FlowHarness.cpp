@@ -68,6 +68,8 @@ void FlowHarness::start() {
   sdk->delegate = host;
   sdk->startTarvik(home);
   ASSERT_TRUE(waitFor([&] { return askScreen() != nullptr; }));
+  // The presentation's animation ends before a person acts: the flow's screens have then appeared.
+  drivers::advance(platform::ViewController::kTransitionDuration);
   // The lone persona's forms load first.
   ASSERT_TRUE(waitFor([&] {
     auto screen = askScreen();

@@ -86,15 +86,12 @@ TEST(SupportFlowEndToEnd, ASolvedQuestionEndsOnTheSolvedConfirmationThatClosesBy
   drivers::advance(CloseConfirmationView::kCountdownStart + 1);
   ASSERT_TRUE(flow.waitFor([&] { return flow.isClosed(); }));
   ASSERT_TRUE(flow.waitForEvent(Constants::eventAcknowledgeDeflection));
-  // "solutions_viewed" follows the review screen's appearance, which the UI layer does not yet tell a
-  // child screen of: it is left out of the comparison.
-  auto events = flow.events();
-  std::erase(events, Constants::eventSolutionsViewed);
+  const auto events = flow.events();
   EXPECT_TRUE(
       arrivedInPhases(events, {{Constants::eventSupportFlowLaunched, Constants::eventQuestionFormShown},
                                {Constants::eventQuestionFormFirstInput},
                                {Constants::eventNextBtnClicked, Constants::eventQuestionFormSubmission,
-                                Constants::eventInterceptShown},
+                                Constants::eventInterceptShown, Constants::eventSolutionsViewed},
                                {Constants::eventDeflection},
                                {Constants::eventAcknowledgeDeflection}}))
       << joined(events);
