@@ -1,14 +1,53 @@
 #!/usr/bin/env bash
 # Installs a configured build (default build/test) into a temporary prefix, then builds and runs the host in
-# tests/consumer against that prefix alone, compiling each installed header on its own on the way.
+# tests/consumer against that prefix alone, compiling each installed header on its own on the way; installs
+# that host and runs it from where it was installed. Then takes the library as a subproject of the same host
+# and checks that the host's install of the bundle (the README's snippet) lays out the whole bundle, with no
+# copy of it left in the host's own folders.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-${TARVIK_BUILD_DIR:-build/test}}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+bundle=bin/Frameworks/TarvikSDK.framework/TarvikSDK.bundle
+missing_bundle_line='Tarvik: resource bundle'
+
+# Runs a host app; fails when it fails or says that its bundle is missing.
+run_host() {
+  "$1" 2>"$work/stderr" || { cat "$work/stderr"; return 1; }
+  cat "$work/stderr" >&2
+  if grep -q "$missing_bundle_line" "$work/stderr"; then
+    echo "$1 started without its resource bundle" >&2
+    return 1
+  fi
+}
+
+# Every file of the library's bundle is in the folder given.
+check_bundle() {
+  for resource in resources/*; do
+    cmp -s "$resource" "$1/$(basename "$resource")" || { echo "$1 lacks $(basename "$resource")" >&2; return 1; }
+  done
+}
+
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 cmake -S tests/consumer -B "$work/build" -DCMAKE_PREFIX_PATH="$work/prefix" -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build "$work/build" -j "$(nproc)" >"$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
-test -f "$work/build/Frameworks/TarvikSDK.framework/TarvikSDK.bundle/icn_close.png"
-"$work/build/consumer"
-echo "consumer: built and ran against the installed package only"
+check_bundle "$work/build/Frameworks/TarvikSDK.framework/TarvikSDK.bundle"
+run_host "$work/build/consumer"
+cmake --install "$work/build" --prefix "$work/app" >/dev/null
+check_bundle "$work/app/$bundle"
+run_host "$work/app/bin/consumer"
+echo "consumer: built and ran against the installed package only, and ran installed"
+
+# As a subproject: only the bundle's own target is built (the library's sources are compiled by the builds
+# above), then the host's install of the bundle, the README's install(DIRECTORY ${TARVIK_BUNDLE_DIR} ...).
+cmake -S tests/consumer -B "$work/sub" -DTARVIK_SUBPROJECT="$PWD" -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake --build "$work/sub" --target tarvik_resources >/dev/null
+cmake --install "$work/sub" --prefix "$work/subapp" --component Unspecified >/dev/null
+check_bundle "$work/subapp/$bundle"
+if [ -e "$work/sub/bin" ] || [ -n "$(find "$work/subapp" -path "$work/subapp/$bundle" -prune -o -type f -print)" ]; then
+  echo "the subproject laid out or installed more than the host asked for:" >&2
+  find "$work/sub/bin" "$work/subapp" -type f 2>/dev/null >&2
+  exit 1
+fi
+echo "consumer: as a subproject, the host installs the whole bundle and nothing more"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the library with AddressSanitizer and UndefinedBehaviorSanitizer, and everything (tests, example,
-# benchmarks) in Release, warnings as errors in both; then runs every test of the sanitizer build.
+# Builds the library with AddressSanitizer and UndefinedBehaviorSanitizer (with its tests and example), and
+# what ships or runs on its own (the library, the example, the benchmarks) in Release, warnings as errors in
+# both; checks a host against an install, runs the fuzz targets briefly, then runs every test of the
+# sanitizer build with CTest, in a few processes (the test binary's shards, see cmake/TarvikTestShards.cmake).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -9,8 +11,10 @@ release=${TARVIK_RELEASE_BUILD_DIR:-build/release}
 jobs=$(nproc)
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTARVIK_SANITIZE=ON -DTARVIK_BUILD_EXAMPLES=ON \
   -DTARVIK_WARNINGS_AS_ERRORS=ON >/dev/null
-cmake -S . -B "$release" -DCMAKE_BUILD_TYPE=Release -DTARVIK_BUILD_EXAMPLES=ON -DTARVIK_BUILD_BENCH=ON \
-  -DTARVIK_WARNINGS_AS_ERRORS=ON >/dev/null
+# The tests are compiled with warnings as errors by the sanitizer build, which runs them; the Release build
+# leaves them out rather than spend CI's time compiling them again for no run.
+cmake -S . -B "$release" -DCMAKE_BUILD_TYPE=Release -DTARVIK_BUILD_TESTS=OFF -DTARVIK_BUILD_EXAMPLES=ON \
+  -DTARVIK_BUILD_BENCH=ON -DTARVIK_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 cmake --build "$release" -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -61,6 +61,8 @@ std::string describe(const View& view) {
 }
 
 std::string describe(ViewController& controller) {
+  // An alert has no view of its own to lay out: what a person sees of it is its title, message and buttons.
+  if (auto* alert = dynamic_cast<AlertController*>(&controller)) return describeAlert(*alert);
   auto root = controller.view();
   root->layoutIfNeeded();
   std::string out = describe(*root);

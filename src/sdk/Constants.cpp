@@ -1,6 +1,7 @@
 #include "sdk/Constants.h"
 
 #include <cstdlib>
+#include <iostream>
 
 #include "sdk/Localisation.h"
 #include "tarvik/TarvikSettings.h"
@@ -8,9 +9,27 @@
 
 namespace tarvik {
 
+namespace {
+
+// Without its bundle the flow still runs, only with no icons and an unstyled solution page: easy to miss
+// and hard to trace back, so the host developer is told where the bundle was looked for.
+std::shared_ptr<platform::Bundle> lookUpResourceBundle() {
+  const auto path =
+      platform::Bundle::main().privateFrameworksPath() / "TarvikSDK.framework" / "TarvikSDK.bundle";
+  auto bundle = platform::Bundle::atPath(path);
+  if (!bundle || !bundle->pathForResource("StyleSheet", "css")) {
+    std::cerr << "Tarvik: resource bundle missing or incomplete at " << path.string()
+              << ": the support screens will show no icons and no style sheet. Lay it out beside the app "
+                 "(tarvik_copy_bundle) or name the app's folder with tarvik::platform::Bundle::setMainPath."
+              << std::endl;
+  }
+  return bundle;
+}
+
+}  // namespace
+
 const std::shared_ptr<platform::Bundle>& Constants::resourceBundle() {
-  static const std::shared_ptr<platform::Bundle> bundle = platform::Bundle::atPath(
-      platform::Bundle::main().privateFrameworksPath().string() + "/TarvikSDK.framework/TarvikSDK.bundle");
+  static const std::shared_ptr<platform::Bundle> bundle = lookUpResourceBundle();
   return bundle;
 }
 

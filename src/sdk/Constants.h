@@ -15,7 +15,8 @@ namespace tarvik {
 struct Constants {
   Constants() = delete;
 
-  // "<private frameworks>/TarvikSDK.framework/TarvikSDK.bundle" of the host app; looked up once.
+  // "<private frameworks>/TarvikSDK.framework/TarvikSDK.bundle" of the host app; looked up once, saying
+  // so on stderr when it is missing or holds no style sheet.
   [[nodiscard]] static const std::shared_ptr<platform::Bundle>& resourceBundle();
 
   static inline const std::string emptyString;

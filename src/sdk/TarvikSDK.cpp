@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "sdk/Constants.h"
 #include "tarvik/platform/MainQueue.h"
 #include "tarvik/platform/Storyboard.h"
 #include "tarvik/platform/Uuid.h"
@@ -52,6 +53,7 @@ void TarvikSDK::startTarvik(const std::shared_ptr<platform::ViewController>& vie
                             const std::shared_ptr<TarvikAppearance>& appearance) {
   viewController_ = viewController;
   views::registerLibraryResources();
+  (void)Constants::resourceBundle();  // a missing bundle is reported now, not at the first icon
   auto container = std::dynamic_pointer_cast<views::HelperViewController>(
       platform::Storyboard("main").instantiateInitialViewController());
   if (!container || !viewController) return;

@@ -14,7 +14,7 @@ namespace tarvik::platform {
 // as last laid out.
 [[nodiscard]] std::string describe(const View& view);
 // Lays the controller's view out, then dumps it and every controller presented over it (alerts with their
-// actions).
+// actions). An alert or action sheet itself is described by its title, message and action titles.
 [[nodiscard]] std::string describe(ViewController& controller);
 
 }  // namespace tarvik::platform

@@ -51,9 +51,11 @@
 //  - WebView.h, UserContentController.h: HTML with a base URL, URL requests, user scripts, script message
 //    handlers by name, a navigation policy delegate answered once per navigation;
 //  - ImageRenderer.h: off-screen drawing into an image; Image.h: images by name, from data, PNG form.
-// Reachability is the service client's (network/NetworkReachabilityStatus).
+//  - Reachability.h: whether the internet can be reached, a check the host may replace.
 //
-// Drivers that act as a person would are in tests/support/Drivers.h; describe() dumps a tree of views.
+// Drivers that act as a person would ship with the library in tarvik::drivers (tarvik/drivers/Drivers.h for
+// views and controllers, tarvik/drivers/Flow.h for the support flow's screens); describe() (Describe.h)
+// dumps a tree of views and the alerts over it.
 
 #include "tarvik/platform/ActivityIndicator.h"
 #include "tarvik/platform/AlertController.h"
