@@ -11,6 +11,7 @@ namespace tarvik::platform {
 namespace {
 
 struct AlertCase {
+  const char* name;
   std::optional<std::string> title;
   std::optional<std::string> message;
   AlertStyle style;
@@ -32,10 +33,11 @@ TEST_P(DescribeAlertTest, AnAlertOnItsOwnShowsItsTitleMessageAndButtons) {
 INSTANTIATE_TEST_SUITE_P(
     Styles, DescribeAlertTest,
     ::testing::Values(
-        AlertCase{"Error", "No internet connection\nTry again", AlertStyle::alert,
+        AlertCase{"Alert", "Error", "No internet connection\nTry again", AlertStyle::alert,
                   "Alert \"Error\" \"No internet connection\\nTry again\"\n  [Retry]\n  [Cancel]\n"},
-        AlertCase{std::nullopt, std::nullopt, AlertStyle::actionSheet,
-                  "ActionSheet none none\n  [Retry]\n  [Cancel]\n"}));
+        AlertCase{"ActionSheet", std::nullopt, std::nullopt, AlertStyle::actionSheet,
+                  "ActionSheet none none\n  [Retry]\n  [Cancel]\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tarvik::platform

@@ -48,27 +48,28 @@ class MissingResourceBundleDeathTest : public ::testing::TestWithParam<BundleCas
 
 TEST_P(MissingResourceBundleDeathTest, StartingTheFlowSaysOnceOnStderrThatTheBundleIsMissing) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");  // a new process, whatever this one has looked up
-  const auto folder = appFolder(GetParam().layout, GetParam().name);
-  const std::string expectedLine =
-      folder.empty() ? std::string("Tarvik: resource bundle")
-                     : "Tarvik: resource bundle missing or incomplete at " +
-                           (folder / "Frameworks/TarvikSDK.framework/TarvikSDK.bundle").string();
-  const int reports = GetParam().reports;
+  const auto& given = GetParam();
+  const std::string report = "Tarvik: resource bundle missing or incomplete at ";
+  const std::string where = "/tarvik-app-" + std::string(given.name) + "-";
 
   EXPECT_EXIT(
       {
+        const auto folder = appFolder(given.layout, given.name);
         if (!folder.empty()) platform::Bundle::setMainPath(folder);
         TarvikSDK sdk(TarvikParams({std::make_shared<Persona>(42, "key", "connector", "Customer")}));
         auto host = std::make_shared<platform::ViewController>();
         sdk.startTarvik(host);
         sdk.startTarvik(host);  // a second start in the same process says nothing more
+        if (!folder.empty()) std::filesystem::remove_all(folder);
         std::exit(0);
       },
       ::testing::ExitedWithCode(0), ::testing::Truly([&](const std::string& err) {
-        return countOf(err, "Tarvik: resource bundle") == static_cast<std::size_t>(reports) &&
-               (reports == 0 || countOf(err, expectedLine) == 1);
+        // Once, naming the folder it looked in.
+        return countOf(err, report) == static_cast<std::size_t>(given.reports) &&
+               countOf(err, report + std::filesystem::temp_directory_path().string()) ==
+                   static_cast<std::size_t>(given.reports) &&
+               (given.reports == 0 || err.find(where) != std::string::npos);
       }));
-  if (!folder.empty()) std::filesystem::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, MissingResourceBundleDeathTest,
