@@ -21,7 +21,8 @@ if ! dpkg-query -W -f='${Status}' clang libclang-rt-dev 2>/dev/null | grep -q "i
 fi
 
 build=${TARVIK_FUZZ_BUILD_DIR:-build/fuzz}
-targets=(ticket_config_answer answer_classifier dropdown_tree email_and_percent multipart_body)
+targets=(ticket_config_answer answer_classifier dropdown_tree email_and_percent multipart_body
+  review_answer host_context header_values)
 CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=None -DTARVIK_SANITIZE=ON -DTARVIK_BUILD_FUZZ=ON \
   -DTARVIK_BUILD_TESTS=OFF -DTARVIK_BUILD_EXAMPLES=OFF -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link -O1 -gline-tables-only" >/dev/null
 log="$build/build.log"
@@ -37,6 +38,11 @@ for fixture in tests/fixtures/*.json; do
   { printf '\001'; grep -ho '"title": *"[^"]*"' "$fixture" | sed 's/"title": *"\(.*\)"/\1/'; } \
     >"$seeds/dropdown_tree/$name" || true
 done
+# The review screen reads search answers; a host's context and its API key come as text.
+printf '\001' | cat - tests/fixtures/service-search-hits.json >"$seeds/review_answer/search-hits"
+printf 'tags\037app\037device\037model\377\037k\303\037{"a":1}' >"$seeds/host_context/context"
+printf 'sk-live-1234abcd' >"$seeds/header_values/key"
+printf 'key\r\nX-Injected: yes' >"$seeds/header_values/line-break"
 printf '\000Devices >Laptop\nDevices > Laptop > Screen\nx\tPrinters\n' >"$seeds/dropdown_tree/paths"
 grep -rhoE '[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+' tests/ | sort -u | head -50 |
   while read -r address; do printf '%s' "$address" >"$seeds/email_and_percent/$(printf '%s' "$address" | md5sum | cut -c1-12)"; done

@@ -17,7 +17,8 @@ namespace tarvik {
 // The entry object: validates the host's configuration, starts and stops the support flow.
 class TarvikSDK {
  public:
-  // Throws InvalidParamsError (after printing why) when the persona list is empty or a persona is not valid.
+  // Throws InvalidParamsError (after printing why) when the persona list is empty, a persona is not valid,
+  // or a persona's API key holds a control character other than a tab (it is sent as a header).
   explicit TarvikSDK(const TarvikParams& params);
   // The non-throwing form: nothing, with the error filled in, when the params are refused.
   [[nodiscard]] static std::shared_ptr<TarvikSDK> initWithParams(const TarvikParams& params,

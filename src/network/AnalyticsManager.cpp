@@ -1,9 +1,9 @@
 #include "network/AnalyticsManager.h"
 
 #include "network/Base64.h"
-#include "tarvik/platform/Device.h"
 #include "sdk/DeviceModel.h"
 #include "sdk/DictionaryExtensions.h"
+#include "tarvik/platform/Device.h"
 
 namespace tarvik::network {
 
@@ -31,11 +31,7 @@ void AnalyticsManager::sendEvent(const std::string& eventName, const Json& addit
   Json eventMetadata = metadata_;
   merge(eventMetadata, additionalMetadata);
   if (const auto& id = queryId()) merge(eventMetadata, Json{{"queryId", *id}});
-  try {
-    query["metadata"] = base64Encode(eventMetadata.dump(2));
-  } catch (const Json::exception&) {
-    // Not writable as JSON (text that is no UTF-8): the event goes without its metadata.
-  }
+  query["metadata"] = base64Encode(eventMetadata.dump(2, ' ', false, Json::error_handler_t::replace));
   query["event"] = eventName;
   clientService_->sendEvent(std::move(query), [](const Result<std::string>&) {});
 }

@@ -1,6 +1,8 @@
 #include "network/HttpSession.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <netinet/in.h>
 
 #include <algorithm>
 #include <chrono>
@@ -47,9 +49,19 @@ ErrorObject errorFor(CURLcode code) {
   }
 }
 
+// `host` as the URL parser gives it: IPv4 addresses in their dotted form, IPv6 ones in brackets. Only an
+// address on 127.0.0.0/8, ::1 or the name "localhost" itself; a name that merely looks like an address
+// ("127.example.com") is a remote host.
 bool isLoopbackHost(std::string host) {
   std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return std::tolower(c); });
-  return host == "localhost" || host == "[::1]" || host == "::1" || host.starts_with("127.");
+  if (host == "localhost") return true;
+  if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
+    in6_addr address{};
+    return inet_pton(AF_INET6, host.substr(1, host.size() - 2).c_str(), &address) == 1 &&
+           IN6_IS_ADDR_LOOPBACK(&address);
+  }
+  in_addr address{};
+  return inet_pton(AF_INET, host.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
 }
 
 // Plain http is for a service on this machine (tests, a host's embedded service), never for a remote one.

@@ -45,7 +45,7 @@ void write(const Json& value, Sink& sink) {
       text(s);
       text("\"");
     } else {
-      text(Json(s).dump());
+      text(Json(s).dump(-1, ' ', false, Json::error_handler_t::replace));
     }
   };
   if (value.is_object()) {

@@ -6,10 +6,10 @@
 
 namespace tarvik::network {
 
-// The compact JSON text of `value`, exactly as `value.dump()` writes it (and throwing as it does on text
-// that is no UTF-8), made in one allocation of the final size. Strings of plain printable ASCII, such as an
-// attachment's base64 content, are copied whole instead of being escaped byte by byte: a ticket's body
-// can hold megabytes of them.
+// The compact JSON text of `value`, exactly as `value.dump()` writes it with each sequence that is no UTF-8
+// replaced by U+FFFD (text from the host or the service is sent, never refused for a stray byte), made in one
+// allocation of the final size. Strings of plain printable ASCII, such as an attachment's base64 content, are
+// copied whole instead of being escaped byte by byte: a ticket's body can hold megabytes of them.
 [[nodiscard]] std::string compactJsonText(const Json& value);
 
 }  // namespace tarvik::network

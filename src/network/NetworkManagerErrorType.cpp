@@ -7,7 +7,8 @@ namespace tarvik::network {
 namespace {
 
 std::string plainText(const Json& value) {
-  return value.is_string() ? value.get<std::string>() : value.dump();
+  return value.is_string() ? value.get<std::string>()
+                           : value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::string noDataMessage(std::int64_t status) {

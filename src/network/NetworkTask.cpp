@@ -2,6 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+
+#include "network/HeaderValue.h"
 #include "network/HttpSession.h"
 #include "network/JsonText.h"
 #include "network/MultipartBody.h"
@@ -40,11 +43,7 @@ std::string methodText(NetworkClientMethod method) {
 
 std::string queryText(const Json& value) {
   if (value.is_string()) return value.get<std::string>();
-  try {
-    return value.dump(-1, ' ', true);
-  } catch (const Json::exception&) {
-    return {};
-  }
+  return value.dump(-1, ' ', true, Json::error_handler_t::replace);
 }
 
 std::optional<std::string> jsonBody(const Json& params) {
@@ -70,6 +69,14 @@ std::string addQueryStringToUrlString(const std::string& urlString, const Json& 
 NetworkTask::NetworkTask(const APIResource& resource) {
   const auto refuse = [this](URLErrorCode code) { refusal_ = urlError(code); };
   if (!resource.url) {
+    refuse(URLErrorCode::badURL);
+    return;
+  }
+  // A header the transport would have to cut or split is refused here, before anything is sent.
+  const bool sendable = std::all_of(resource.headers.begin(), resource.headers.end(), [](const auto& header) {
+    return isHeaderName(header.first) && isSendableHeaderValue(header.second);
+  });
+  if (!sendable) {
     refuse(URLErrorCode::badURL);
     return;
   }

@@ -13,6 +13,34 @@ struct ProviderSetting {
   CaptchaClient::Provider provider;
 };
 
+// The site key is the host's text and lands in a quoted attribute: as text, never as markup.
+std::string attributeText(const std::string& text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      case '\'':
+        escaped += "&#39;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
+}
+
 ProviderSetting& providerSetting() {
   static ProviderSetting setting;
   return setting;
@@ -50,9 +78,9 @@ CaptchaClient::CaptchaClient(std::string siteKey, std::string baseURL, std::stri
 void CaptchaClient::showChallenge(View& view) {
   if (!webView_) webView_ = std::make_shared<WebView>(view.bounds(), WebViewConfiguration{});
   auto webView = webView_;
-  webView->loadHTMLString(
-      "<html><body><div class=\"challenge\" data-sitekey=\"" + challenge_.siteKey + "\"></div></body></html>",
-      challenge_.baseURL);
+  webView->loadHTMLString("<html><body><div class=\"challenge\" data-sitekey=\"" +
+                              attributeText(challenge_.siteKey) + "\"></div></body></html>",
+                          challenge_.baseURL);
   if (hook_) hook_(webView);
   view.addSubview(webView);
 }

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/GraphemeClusters.h"
+
 namespace tarvik::platform {
 namespace {
-
-bool isContinuationByte(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
 
 TextRange clamp(TextRange range, std::size_t size) {
   range.location = std::min(range.location, size);
@@ -31,8 +29,7 @@ TextRange TextBuffer::insertionRange() const {
 TextRange TextBuffer::deletionRange() const {
   if (marked_) return *marked_;
   if (caret_ == 0) return {0, 0};
-  std::size_t start = caret_ - 1;
-  while (start > 0 && isContinuationByte(text_[start])) --start;
+  const std::size_t start = previousCharacterStart(text_, caret_);
   return {start, caret_ - start};
 }
 
@@ -51,9 +48,7 @@ void TextBuffer::replaceMarked(TextRange range, const std::string& replacement) 
 }
 
 void TextBuffer::moveCaret(std::size_t position) {
-  position = std::min(position, text_.size());
-  while (position > 0 && position < text_.size() && isContinuationByte(text_[position])) --position;
-  caret_ = position;
+  caret_ = characterStartAtOrBefore(text_, position);
 }
 
 }  // namespace tarvik::platform

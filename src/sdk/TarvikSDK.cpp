@@ -2,12 +2,13 @@
 
 #include <iostream>
 
+#include "network/HeaderValue.h"
 #include "sdk/Constants.h"
 #include "tarvik/platform/MainQueue.h"
 #include "tarvik/platform/Storyboard.h"
 #include "tarvik/platform/Uuid.h"
-#include "views/flow/HelperViewController.h"
 #include "views/LibraryResources.h"
+#include "views/flow/HelperViewController.h"
 
 namespace tarvik {
 
@@ -26,6 +27,13 @@ TarvikSDK::TarvikSDK(const TarvikParams& params) : envMode_(params.envMode()) {
   for (const auto& persona : params.personaOptions) {
     if (!persona || !persona->isValid()) {
       std::cout << "personas doesn't contain valid parameters" << std::endl;
+      throw TarvikSDKError(TarvikSDKError::InvalidParamsError);
+    }
+    // The key goes out as a header: a line break in it would add a header of its own, a NUL would cut it.
+    if (!network::isSendableHeaderValue(persona->apiKey)) {
+      std::cout << "Tarvik: a persona's apiKey holds a line break or another control character; it cannot be "
+                   "sent as a header"
+                << std::endl;
       throw TarvikSDKError(TarvikSDKError::InvalidParamsError);
     }
   }

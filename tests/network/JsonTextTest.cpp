@@ -38,11 +38,13 @@ TEST(JsonTextEscapes, AByteToEscapeIsFoundAtEveryPosition) {
   }
 }
 
-TEST(JsonTextEscapes, TextThatIsNoUTF8FailsAsTheDumpDoes) {
-  const Json value = {{"text", std::string("ab\xff"
-                                           "cd")}};
-  EXPECT_THROW((void)value.dump(), Json::type_error);
-  EXPECT_THROW((void)compactJsonText(value), Json::type_error);
+TEST(JsonTextEscapes, TextThatIsNoUTF8IsWrittenWithReplacementCharacters) {
+  const Json value = {{"text\xC3", std::string("ab\xff"
+                                               "cd")},
+                      {"list", {"\xF0\x9F\x87", "ok"}}};
+  EXPECT_EQ(compactJsonText(value),
+            "{\"text\xEF\xBF\xBD\":\"ab\xEF\xBF\xBD"
+            "cd\",\"list\":[\"\xEF\xBF\xBD\",\"ok\"]}");
 }
 
 }  // namespace

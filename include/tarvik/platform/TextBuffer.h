@@ -26,13 +26,16 @@ class TextBuffer {
   void assign(std::string text);
   // Where typing goes now: the composition when there is one, else the caret.
   [[nodiscard]] TextRange insertionRange() const;
-  // The character before the caret (or the composition), for a backspace; empty at the start.
+  // What a backspace removes: the composition when there is one, else the character a person sees before
+  // the caret (a grapheme cluster: a letter with its combining marks, a flag, a joined emoji), whole;
+  // empty at the start.
   [[nodiscard]] TextRange deletionRange() const;
   // Applies a typed edit: the caret ends after the replacement and any composition ends.
   void replace(TextRange range, const std::string& replacement);
   // Applies an input method's provisional text: it stays marked, the caret after it.
   void replaceMarked(TextRange range, const std::string& replacement);
   void unmark() { marked_.reset(); }
+  // Places the caret at `position`, or at the start of the character that holds it.
   void moveCaret(std::size_t position);
 
  private:

@@ -10,7 +10,8 @@ std::string mailBodyText(const Context& context) {
     for (const auto& [key, value] : context.items()) {
       if (!first) text += ", ";
       first = false;
-      text += Context(key).dump() + ": " + mailBodyText(value);
+      text += Context(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + ": " +
+              mailBodyText(value);
     }
     return text + "]";
   }
