@@ -14,7 +14,7 @@ void AskViewController::attachmentBtnAction() {
     auto self = weakSelf.lock();
     if (!self || !image) return;
     // The picked bytes go as they are, named after their real format; a nameless photo gets a name.
-    const auto attachment = photoAttachment(*image, fileName, self->askViewModel->attachments.size() + 1);
+    const auto attachment = photoAttachment(*image, fileName, self->askViewModel->attachments);
     if (!attachment) return;
     self->askViewModel->add(*attachment);
     self->searchFormTableView->reloadData();

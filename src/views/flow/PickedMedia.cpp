@@ -1,5 +1,6 @@
 #include "views/flow/PickedMedia.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -58,7 +59,7 @@ std::string photoFileName(const std::optional<std::string>& libraryName, ImageFo
 
 std::optional<form::Attachment> photoAttachment(const platform::Image& image,
                                                 const std::optional<std::string>& libraryName,
-                                                std::size_t number) {
+                                                const std::vector<form::Attachment>& attached) {
   std::shared_ptr<const std::string> bytes = image.data;
   if (!bytes && !image.path.empty()) {
     if (const auto loaded = platform::Image::fromFile(image.path)) bytes = loaded->data;
@@ -66,8 +67,16 @@ std::optional<form::Attachment> photoAttachment(const platform::Image& image,
   if (!bytes) return std::nullopt;
   const auto format = sniffImageFormat(*bytes);
   if (!format) return std::nullopt;
-  return form::Attachment::withSizeText(photoFileName(libraryName, *format, number), form::MediaType::image,
-                                        base64Lines(*bytes), static_cast<std::int64_t>(bytes->size()));
+  const auto taken = [&](const std::string& name) {
+    return std::any_of(attached.begin(), attached.end(),
+                       [&](const form::Attachment& attachment) { return attachment.fileName == name; });
+  };
+  auto number = attached.size() + 1;
+  auto name = photoFileName(libraryName, *format, number);
+  const bool named = libraryName && !libraryName->empty();
+  while (!named && taken(name)) name = photoFileName(libraryName, *format, ++number);
+  return form::Attachment::withSizeText(std::move(name), form::MediaType::image, base64Lines(*bytes),
+                                        static_cast<std::int64_t>(bytes->size()));
 }
 
 std::optional<std::int64_t> movieFileSize(const std::filesystem::path& file) {

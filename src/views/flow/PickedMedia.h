@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tarvik/form/Attachment.h"
 #include "tarvik/platform/Image.h"
@@ -26,11 +27,14 @@ enum class ImageFormat { png, jpeg, heic, gif };
 [[nodiscard]] std::string photoFileName(const std::optional<std::string>& libraryName, ImageFormat format,
                                         std::size_t number);
 
-// The picked photo as an attachment: its bytes as picked (never re-encoded), named after their format.
-// Nothing when the image has no bytes or they are no image format the ticket can carry.
+// The picked photo as an attachment for a ticket that already carries `attached`: its bytes as picked
+// (never re-encoded), named after their format. A nameless photo gets the first "photo-<number>" from the
+// count of attachments plus one up that no attachment of the ticket carries yet, so removing one and
+// adding another never sends two files of one name. Nothing when the image has no bytes or they are no
+// image format the ticket can carry.
 [[nodiscard]] std::optional<form::Attachment> photoAttachment(const platform::Image& image,
                                                               const std::optional<std::string>& libraryName,
-                                                              std::size_t number);
+                                                              const std::vector<form::Attachment>& attached);
 
 // The size of the movie file, asked of the file system without reading it; nothing when it cannot be told.
 [[nodiscard]] std::optional<std::int64_t> movieFileSize(const std::filesystem::path& file);

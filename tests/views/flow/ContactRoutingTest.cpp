@@ -2,6 +2,7 @@
 // overlay, and what choosing one does.
 #include <gtest/gtest.h>
 
+#include "network/HttpSession.h"
 #include "sdk/Constants.h"
 #include "tarvik/platform/Application.h"
 #include "views/contact/ContactFormView.h"
@@ -186,18 +187,35 @@ TEST(ContactOptions, MoreHelpOffersTheOptionsAndSolutionsLeadsBackToTheArticles)
 }
 
 TEST(ContactOptions, AFlowClosedDuringTheSearchIgnoresTheAnswer) {
+  const auto allExchangesEnded = [](std::size_t left) {
+    return drivers::waitUntil(
+        [left] { return network::HttpSession::shared().outstandingExchanges() == left; }, 10);
+  };
   FlowHarness flow;
   flow.start();
-  flow.service().setDelay(0.2);
   ASSERT_TRUE(flow.typeQuestion(kQuestion));
+  ASSERT_TRUE(allExchangesEnded(0));
+  flow.service().hold("POST", "/v1/solutions/search");
   ASSERT_TRUE(flow.tapButton(Constants::continueToSolutions()));
+  ASSERT_TRUE(flow.waitFor([&] { return !flow.requestsTo("solutions/search").empty(); }));
+  ASSERT_TRUE(allExchangesEnded(1)) << "only the search is left";
+  const auto sentBeforeClosing = flow.events();
   const std::weak_ptr<HelperViewController> container = flow.container();
+  ASSERT_FALSE(container.expired());
   flow.sdk->stopTarvik();  // the host ends the flow while the search runs
   drivers::advance(1);
   ASSERT_TRUE(flow.isClosed());
-  ASSERT_TRUE(flow.waitFor([&] { return !flow.requestsTo("solutions/search").empty(); }));
-  flow.waitFor([] { return false; }, 0.5);  // the answer comes and finds no one
+
+  flow.service().release("POST", "/v1/solutions/search");
+  ASSERT_TRUE(allExchangesEnded(0));
+  drivers::runUntilIdle();
+  drivers::advance(1);
+  ASSERT_TRUE(allExchangesEnded(0));
   EXPECT_TRUE(flow.isClosed());
+  EXPECT_EQ(flow.events(), sentBeforeClosing) << "nothing is reported after closing";
+  if (const auto root = container.lock()) {
+    EXPECT_EQ(root->selectedMenu(), MenuBarType::Ask) << "the closed flow moved on";
+  }
   EXPECT_TRUE(container.expired());
 }
 

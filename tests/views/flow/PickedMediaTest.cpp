@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PickedMedia, APhotoKeepsItsBytesAndIsNamedAfterThem) {
   const auto image = platform::Image::fromData(kJpeg, "IMG_0004");
-  const auto attachment = photoAttachment(*image, "IMG_0004.HEIC", 1);
+  const auto attachment = photoAttachment(*image, "IMG_0004.HEIC", {});
   ASSERT_TRUE(attachment);
   EXPECT_EQ(attachment->fileName, "IMG_0004.jpeg");
   EXPECT_EQ(attachment->mediaType, form::MediaType::image);
@@ -79,8 +79,8 @@ TEST(PickedMedia, APhotoKeepsItsBytesAndIsNamedAfterThem) {
 }
 
 TEST(PickedMedia, BytesOfNoImageFormatMakeNoAttachment) {
-  EXPECT_FALSE(photoAttachment(*platform::Image::fromData("not an image"), "a.png", 1));
-  EXPECT_FALSE(photoAttachment(platform::Image{}, "a.png", 1));
+  EXPECT_FALSE(photoAttachment(*platform::Image::fromData("not an image"), "a.png", {}));
+  EXPECT_FALSE(photoAttachment(platform::Image{}, "a.png", {}));
 }
 
 TEST(PickedMedia, AMovieIsMeasuredWithoutReadingAndReadWhole) {

@@ -71,6 +71,8 @@ TEST(SupportFlowEndToEnd, ASolvedQuestionEndsOnTheSolvedConfirmationThatClosesBy
   ASSERT_TRUE(flow.tapButton(Constants::continueToSolutions()));
   ASSERT_TRUE(flow.waitFor([&] { return reviewScreen(flow) != nullptr; }));
   EXPECT_EQ(reviewScreen(flow)->faqs.size(), 2U);
+  // The person answers once the solutions are in view, which the service hears of last.
+  ASSERT_TRUE(flow.waitForEvent(Constants::eventSolutionsViewed));
   ASSERT_TRUE(flow.waitForEvent(Constants::eventInterceptShown));
   const auto search = flow.requestsTo("solutions/search");
   ASSERT_EQ(search.size(), 1U);
