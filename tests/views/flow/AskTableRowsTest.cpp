@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "tarvik/platform/ImageView.h"
 #include "views/flow/AskTableFixture.h"
@@ -28,13 +29,17 @@ const std::vector<std::string> kRefundForm = {"How can we help?",
 TEST_F(AskTableTest, MandatoryMarkOnlyOnEachFieldsOwnTitleAndRevealedRowsShowTheirTitles) {
   ASSERT_NO_FATAL_FAILURE(showRefund());
   EXPECT_EQ(shownTexts(), kRefundForm);
-  const auto titles = flow.rowTitles();
-  EXPECT_NE(std::find(titles.begin(), titles.end(), "Category *"), titles.end());
-  EXPECT_NE(std::find(titles.begin(), titles.end(), "Order number"), titles.end());
-  EXPECT_EQ(std::find(titles.begin(), titles.end(), "Order number *"), titles.end());
+  EXPECT_EQ(flow.shownTitle("Email"), "Email *");
+  EXPECT_EQ(flow.shownTitle("Category"), "Category *");
+  EXPECT_EQ(flow.shownTitle("Order number"), "Order number") << "revealed by the category";
+  EXPECT_EQ(flow.shownTitle("May we call you?"), "May we call you?") << "a switch row has no mark";
 }
 
 enum class Reload { SwitchReloadsTheTable, SameOptionReloadsItsSection };
+
+void PrintTo(Reload reload, std::ostream* os) {
+  *os << (reload == Reload::SwitchReloadsTheTable ? "SwitchReloadsTheTable" : "SameOptionReloadsItsSection");
+}
 
 class AskTableReloadTest : public AskTableTest, public ::testing::WithParamInterface<Reload> {};
 
@@ -54,11 +59,7 @@ TEST_P(AskTableReloadTest, ReusedRowsShowOnlyWhatTheirOwnFieldGives) {
 INSTANTIATE_TEST_SUITE_P(Reloads, AskTableReloadTest,
                          ::testing::Values(Reload::SwitchReloadsTheTable,
                                            Reload::SameOptionReloadsItsSection),
-                         [](const auto& info) {
-                           return std::string(info.param == Reload::SwitchReloadsTheTable
-                                                  ? "SwitchReloadsTheTable"
-                                                  : "SameOptionReloadsItsSection");
-                         });
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 TEST_F(AskTableTest, AnotherFormsQuestionBoxNeverShowsARevealedFieldsTitle) {
   ASSERT_NO_FATAL_FAILURE(showRefund());
@@ -88,6 +89,10 @@ struct CheckCase {
   std::string typed;
   bool checked;  // a mark and, for a failed check, a red border
 };
+
+void PrintTo(const CheckCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class AskTableCheckTest : public AskTableTest, public ::testing::WithParamInterface<CheckCase> {};
 
@@ -124,6 +129,10 @@ struct ChoiceCase {
   bool fieldAnswered;
   std::string shown;
 };
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class AskTableChoiceTest : public AskTableTest, public ::testing::WithParamInterface<ChoiceCase> {};
 
@@ -163,6 +172,10 @@ struct HeaderCase {
   bool preContactShown;
   std::vector<std::string> header;
 };
+
+void PrintTo(const HeaderCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class AskTableHeaderTest : public AskTableTest, public ::testing::WithParamInterface<HeaderCase> {};
 

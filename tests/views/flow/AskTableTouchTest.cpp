@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <tuple>
+
 #include "views/flow/AskTableFixture.h"
 
 namespace tarvik::testing::asktable {
@@ -37,6 +40,10 @@ struct OverlayCase {
   platform::Rect overlay;  // its height aside
 };
 
+void PrintTo(const OverlayCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class AskTableOverlayTest : public AskTableTest, public ::testing::WithParamInterface<OverlayCase> {};
 
 TEST_P(AskTableOverlayTest, OverlaySpansTheScreenLessFourInsetsBelowTheMenu) {
@@ -65,6 +72,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 enum class Edited { Field, QuestionBox };
 enum class Tapped { FormRow, Dropdown };
+
+void PrintTo(Edited edited, std::ostream* os) {
+  *os << (edited == Edited::Field ? "Field" : "QuestionBox");
+}
+void PrintTo(Tapped tapped, std::ostream* os) {
+  *os << (tapped == Tapped::FormRow ? "FormRow" : "Dropdown");
+}
 
 class AskTableEditingTest : public AskTableTest,
                             public ::testing::WithParamInterface<std::tuple<Edited, Tapped>> {
@@ -106,10 +120,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, AskTableEditingTest,
                          ::testing::Combine(::testing::Values(Edited::Field, Edited::QuestionBox),
                                             ::testing::Values(Tapped::FormRow, Tapped::Dropdown)),
                          [](const auto& info) {
-                           return std::string(std::get<0>(info.param) == Edited::Field ? "Field"
-                                                                                       : "QuestionBox") +
-                                  "Then" +
-                                  (std::get<1>(info.param) == Tapped::FormRow ? "FormRow" : "Dropdown");
+                           return ::testing::PrintToString(std::get<0>(info.param)) + "Then" +
+                                  ::testing::PrintToString(std::get<1>(info.param));
                          });
 
 struct FocusCase {
@@ -117,6 +129,10 @@ struct FocusCase {
   std::string row;
   bool focuses;
 };
+
+void PrintTo(const FocusCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class AskTableFocusTest : public AskTableTest, public ::testing::WithParamInterface<FocusCase> {};
 
