@@ -102,6 +102,16 @@ std::shared_ptr<platform::TableViewCell> Flow::row(const std::string& title) con
   return path ? table->cellForRow(*path) : nullptr;
 }
 
+std::optional<std::string> Flow::shownTitle(const std::string& title) const {
+  auto cell = row(title);
+  if (!cell) return std::nullopt;
+  for (const auto& label : findAll<platform::Label>(*cell)) {
+    const auto& text = label->text();
+    if (text && !label->isEffectivelyHidden() && (*text == title || *text == title + " *")) return text;
+  }
+  return std::nullopt;
+}
+
 std::shared_ptr<View> Flow::overlay() const {
   auto root = containerView();
   if (!root) return nullptr;

@@ -31,10 +31,14 @@ class Flow {
   [[nodiscard]] std::shared_ptr<platform::CollectionView> menu() const;
   [[nodiscard]] std::optional<std::string> selectedStep() const;
 
-  // The titles of the form's rows, in order (rows without a title are left out).
+  // The titles of the form's rows as shown (a mandatory row's with its " *"), in order (rows without a
+  // title are left out).
   [[nodiscard]] std::vector<std::string> rowTitles() const;
   // The row showing `title`; nothing when no row shows it.
   [[nodiscard]] std::shared_ptr<platform::TableViewCell> row(const std::string& title) const;
+  // The title of the row showing `title` as the person reads it: "Title *" on a mandatory row, "Title"
+  // on any other; nothing when no row shows it.
+  [[nodiscard]] std::optional<std::string> shownTitle(const std::string& title) const;
   // The option overlay while it is open.
   [[nodiscard]] std::shared_ptr<platform::View> overlay() const;
 

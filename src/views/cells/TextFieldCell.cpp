@@ -35,6 +35,12 @@ void TextFieldCell::awakeFromNib() {
   inputField->addTarget(this, &TextFieldCell::textFieldDidChange, platform::ControlEvent::editingChanged);
 }
 
+void TextFieldCell::prepareForReuse() {
+  TableViewCell::prepareForReuse();
+  inputField->keyboardType = platform::KeyboardType::standard;
+  inputField->autocorrectionType = platform::AutocorrectionType::standard;
+}
+
 void TextFieldCell::setType(std::optional<form::PropertyType> type) {
   type_ = type;
   if (type_ == form::PropertyType::Email) {

@@ -62,6 +62,8 @@ class TextFieldCell : public platform::TableViewCell, public platform::TextField
   void validateText();
 
   void awakeFromNib() override;
+  // A reused row starts from the standard keyboard: only an e-mail row asks for another.
+  void prepareForReuse() override;
   // A touch on the row outside the field puts the keyboard away.
   void touchesBegan() override;
 

@@ -37,10 +37,6 @@ std::string cellNameFor(const std::optional<form::PropertyType>& kind) {
   return kPlainCell;
 }
 
-bool hasText(const std::optional<std::string>& text) {
-  return text && !text->empty();
-}
-
 }  // namespace
 
 std::optional<form::Property> AskViewController::propertyAt(platform::IndexPath indexPath) const {
@@ -102,18 +98,9 @@ std::shared_ptr<platform::TableViewCell> AskViewController::cellForRowAt(platfor
 
 void AskViewController::configureHeaderCell(platform::TableViewCell& cell) const {
   auto& header = dynamic_cast<HelpDescriptionCell&>(cell);
-  const auto step = askViewModel->menuBarType();
-  header.setMenuType(step);
+  header.setMenuType(askViewModel->menuBarType());
   header.setAppearance(appearance);
-  const auto& settings = *askViewModel->commonOptions;
-  if (step == MenuBarType::Ask && settings.preQuestionForm && settings.preQuestionForm->show &&
-      hasText(settings.preQuestionForm->instructionText)) {
-    header.subHeaderLabel->setText(settings.preQuestionForm->instructionText);
-  }
-  if (step == MenuBarType::Complete && settings.preContactForm && settings.preContactForm->show &&
-      hasText(settings.preContactForm->instructionText)) {
-    header.subHeaderLabel->setText(settings.preContactForm->instructionText);
-  }
+  header.showInstruction(*askViewModel->commonOptions);
 }
 
 void AskViewController::configureCategoryCell(platform::TableViewCell& cell, platform::IndexPath indexPath) {
@@ -179,6 +166,8 @@ void AskViewController::configurePropertyCell(platform::TableViewCell& cell, con
     if (mandatory) {
       row->inputText = heldText ? heldText : property.value;
       row->isMandatoryField = true;
+      // A reused box never keeps the title a revealed field gave its placeholder.
+      row->textViewPlaceholderLabel->setText(Constants::textViewPlaceHolderText());
     } else {
       row->inputText = property.value;
       row->isMandatoryField = false;
