@@ -185,7 +185,13 @@ bool toggle(Switch& control) {
 
 bool drag(ScrollView& view, double dy) {
   if (!canTouch(view)) return false;
-  return view.drag(Point{0, dy});
+  if (view.isScrollEnabled) return view.drag(Point{0, dy});
+  // A view that does not scroll leaves the drag to the scroll view it lies in, as a finger's pan does.
+  for (auto above = view.superview(); above; above = above->superview()) {
+    auto outer = std::dynamic_pointer_cast<ScrollView>(above);
+    if (outer && outer->isScrollEnabled) return outer->drag(Point{0, dy});
+  }
+  return false;
 }
 
 bool tapLink(TextView& view, const std::string& url) {

@@ -154,31 +154,23 @@ struct Constants {
   // script of the page runs (only script elements carrying `scriptNonce`, which the page cannot know;
   // injected user scripts are not the page's), the page fetches nothing but images, media and fonts, and
   // forms and <base> go nowhere; and the load's identity, which the height script posts back. The body
-  // holds its children's margins, so that its box is the content's height. Both arguments are reduced
-  // to letters, digits and '-'.
+  // holds its children's margins and is the containing block of what the page places absolutely, so that
+  // its box and overflow are the whole content. Both arguments are reduced to letters, digits and '-'.
   [[nodiscard]] static std::string htmlHeader(const std::string& scriptNonce,
                                               const std::string& loadIdentity);
   static inline const std::string htmlFooter = "</body></html>";
-  // The height script, in a scope of its own: at the load event (a listener, so the page's handler stays)
-  // it posts {justLoaded: true, height, load} to "sizeNotification": the height of the body's box with
-  // its bottom margin, in CSS pixels rounded up (the content's own height, so a row shrinks with its
-  // content), and the load identity of the page's header.
-  static inline const std::string webViewHeightJS =
-      "(function () {\n"
-      "  function report() {\n"
-      "    var body = document.body;\n"
-      "    var height = 0;\n"
-      "    if (body) {\n"
-      "      var box = body.getBoundingClientRect();\n"
-      "      var margin = parseFloat(window.getComputedStyle(body).marginBottom) || 0;\n"
-      "      height = Math.ceil(box.bottom + (window.pageYOffset || 0) + margin);\n"
-      "    }\n"
-      "    var marker = document.querySelector('meta[name=\"tarvik-load\"]');\n"
-      "    window.webkit.messageHandlers.sizeNotification.postMessage({\n"
-      "      justLoaded: true, height: height, load: marker ? marker.getAttribute('content') : null});\n"
-      "  }\n"
-      "  window.addEventListener('load', report);\n"
-      "})();\n";
+  // The height script, in a scope of its own. It posts {justLoaded, height, load} to "sizeNotification":
+  // at the load event (a listener, so the page's handler stays) with justLoaded true, then again, with
+  // justLoaded false, whenever the height changes (a late image, a <details> opened or closed), at most
+  // once a frame. The height is the content's own, in CSS pixels rounded up, whatever the view's height
+  // (so a row shrinks with its content): the body's box with the overflow of everything it holds, its
+  // border and its bottom margin, or the root's box when that is taller. `load` is the load identity of
+  // the page's header.
+  //
+  // The answer's markup can shadow document members by name (<img name="querySelector">, <form
+  // name="body">), though not the prototypes: the script takes every DOM method and getter it uses from
+  // the prototypes when it starts, and calls them on the document or element.
+  static const std::string webViewHeightJS;
   static inline const std::string blankURL = "about:blank";
 
   // The user's documents folder.

@@ -71,8 +71,7 @@ TEST(ConstantsTest, SolutionPageWrapper) {
   const std::string page = Constants::htmlHeader("n0nce", "7") + "abc" + Constants::htmlFooter;
   EXPECT_TRUE(page.starts_with("<!DOCTYPE html><html><head><meta name=\"viewport\""));
   EXPECT_TRUE(page.ends_with("<body>abc</body></html>"));
-  EXPECT_NE(Constants::webViewHeightJS.find("messageHandlers.sizeNotification.postMessage"),
-            std::string::npos);
+  EXPECT_NE(Constants::webViewHeightJS.find("messageHandlers.sizeNotification"), std::string::npos);
 }
 
 TEST(ConstantsTest, ThePageHeaderCarriesOnlyTokenCharactersOfItsNonceAndLoadIdentity) {

@@ -119,6 +119,48 @@ TEST_F(CloseConfirmationViewTest, ShowsThePanelOfItsStepAndTheAddressToCheck) {
   }
 }
 
+// The texts a person sees: labels not hidden themselves nor inside a hidden view.
+std::vector<std::string> shownTexts(platform::View& view) {
+  std::vector<std::string> texts;
+  if (view.hidden) return texts;
+  if (auto label = dynamic_cast<platform::Label*>(&view); label && label->text() && !label->text()->empty())
+    texts.push_back(*label->text());
+  for (const auto& child : view.subviews()) {
+    for (auto& text : shownTexts(*child)) texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
+struct PanelCase {
+  std::string name;
+  MenuBarType menuType;
+  std::vector<std::string> texts;
+};
+
+class CloseConfirmationPanels : public CloseConfirmationViewTest,
+                                public ::testing::WithParamInterface<PanelCase> {};
+
+TEST_P(CloseConfirmationPanels, EachStepShowsItsOwnSentenceAndTheCountdown) {
+  auto overlay = show(GetParam().menuType, "ada@example.com");
+  drivers::advance(1);
+  EXPECT_EQ(shownTexts(*overlay), GetParam().texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, CloseConfirmationPanels,
+    ::testing::Values(
+        PanelCase{"Solved",
+                  MenuBarType::Review,
+                  {"Solved!",
+                   "We\u2019re happy you found the answer.\nWe will not be submitting a support\nticket "
+                   "at this time.",
+                   "CLOSING IN", "10"}},
+        PanelCase{"Sent",
+                  MenuBarType::Complete,
+                  {"Message Sent", "Your question has been sent, and we have opened a support ticket.",
+                   "Please check ada@example.com for our email reply.", "CLOSING IN", "10"}}),
+    [](const auto& info) { return info.param.name; });
+
 TEST_F(CloseConfirmationViewTest, TheCountdownKeepsADroppedOverlayUntilItEnds) {
   std::weak_ptr<CloseConfirmationView> watch;
   {

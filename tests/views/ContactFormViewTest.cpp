@@ -127,6 +127,25 @@ TEST_F(ContactFormViewTest, TilesFollowTheListAndATapReportsThatOption) {
   EXPECT_EQ(second->totalItemsCount, 1);
 }
 
+TEST_F(ContactFormViewTest, TheHeaderIsLightAndTheBackButtonBoldInEveryAppearanceGiven) {
+  auto overlay =
+      show({std::make_shared<EmailOption>(), std::make_shared<ChatOption>()}, Constants::solutions());
+  EXPECT_EQ(overlay->headerLabel->font, platform::Font::named("HelveticaNeue-Light", 28));
+  EXPECT_EQ(overlay->solutionsBtn->titleLabel()->font, platform::Font::named("HelveticaNeue-Bold", 16));
+
+  auto helvetica = std::make_shared<TarvikAppearance>(platform::Color::white(), platform::Color::white(),
+                                                      kTheme, "Helvetica");
+  overlay->setAppearance(helvetica);
+  EXPECT_EQ(overlay->headerLabel->font, platform::Font::named("Helvetica-Light", 28));
+  EXPECT_EQ(overlay->solutionsBtn->titleLabel()->font, platform::Font::named("Helvetica-Bold", 16));
+  // The same family again still sets both.
+  overlay->headerLabel->font.reset();
+  overlay->solutionsBtn->titleLabel()->font.reset();
+  overlay->setAppearance(helvetica);
+  EXPECT_EQ(overlay->headerLabel->font, platform::Font::named("Helvetica-Light", 28));
+  EXPECT_EQ(overlay->solutionsBtn->titleLabel()->font, platform::Font::named("Helvetica-Bold", 16));
+}
+
 TEST_F(ContactFormViewTest, TileFontsChangeOnlyWithTheFontFamily) {
   auto overlay = show({std::make_shared<EmailOption>()}, Constants::solutions());
   auto shown = tile(*overlay, 0);

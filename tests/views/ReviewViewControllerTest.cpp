@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -31,11 +32,18 @@ using testing::pageReportsHeight;
 using ::testing::UnorderedElementsAre;
 using testing::waitForEvents;
 
-// The root container's side: the verdicts it heard, and the events the service had received by then.
+// What a person sees on an open row before its page has reported its height.
+constexpr double kUnmeasuredRowHeight = 50;
+
+// The root container's side: the verdicts it heard, and what it looked at when it heard each.
 struct RootContainer : ReviewViewControllerDelegate {
   std::vector<bool> verdicts;
+  std::function<void(bool)> onVerdict;
   void exitAction() override {}
-  void needHelpAction(bool didSolveQuery) override { verdicts.push_back(didSolveQuery); }
+  void needHelpAction(bool didSolveQuery) override {
+    verdicts.push_back(didSolveQuery);
+    if (onVerdict) onVerdict(didSolveQuery);
+  }
 };
 
 // Two articles as the service sends them: solution HTML a browser would rewrite, a title link on each.
@@ -134,7 +142,7 @@ TEST_F(ReviewScreen, OpensTheFirstSolutionAtFiftyPointsUntilItsPageReportsThenAt
   EXPECT_TRUE(screen->solvedBtn->image()->isTemplate);
   auto first = row(*screen, {0, 0});
   ASSERT_TRUE(first);
-  EXPECT_EQ(first->webViewHeight(), ReviewViewController::kUnmeasuredRowHeight);
+  EXPECT_EQ(first->webViewHeight(), kUnmeasuredRowHeight);
   EXPECT_FALSE(first->activityIndicatorView->hidden);
   EXPECT_TRUE(first->activityIndicator->isAnimating());
   // The untrusted page: no page scripts, no file: base URL, the solution's HTML inside the wrapper.
@@ -156,23 +164,57 @@ TEST_F(ReviewScreen, OpensTheFirstSolutionAtFiftyPointsUntilItsPageReportsThenAt
   EXPECT_FALSE(first->webView()->scrollView()->isScrollEnabled);
   EXPECT_EQ(screen->faqsTableView->heightForRow({0, 0}), first->fittingHeight());
 
-  // The reloaded row loads its page again; its report changes nothing now.
+  // The reloaded row loads its page again; the same height from it changes nothing.
   const auto reloads = screen->faqsTableView->reloads().size();
-  ASSERT_TRUE(pageReportsHeight(*first->webView(), 280));
+  const auto load = first->webView()->currentPage()->loadIdentifier;
+  ASSERT_TRUE(pageReportsHeight(*first->webView(), 320));
   EXPECT_EQ(screen->faqsTableView->reloads().size(), reloads);
-  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 320);
+
+  // Later the page grows (a late image, a <details> opened) and shrinks again: the row follows each
+  // height where it stands, without loading its page again.
+  for (const double height : {900.0, 140.0}) {
+    ASSERT_TRUE(pageReportsHeight(*first->webView(), height));
+    first = row(*screen, {0, 0});
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->webViewHeight(), height);
+    EXPECT_TRUE(first->activityIndicatorView->hidden);
+    EXPECT_EQ(screen->faqsTableView->heightForRow({0, 0}), first->fittingHeight());
+    EXPECT_EQ(screen->faqsTableView->rectForRow({0, 1}).origin.y,
+              screen->faqsTableView->rectForRow({0, 0}).maxY());
+    EXPECT_EQ(first->webView()->currentPage()->loadIdentifier, load);
+    EXPECT_EQ(screen->faqsTableView->reloads().size(), reloads);
+  }
+  // Bounded as the first height is.
+  ASSERT_TRUE(pageReportsHeight(*first->webView(), 1e9));
+  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 140);
+}
+
+TEST_F(ReviewScreen, ArticleTitlesAreLightBlueLinksAndTheListEndsAboveTheButtons) {
+  auto screen = show(search());
+  for (int section = 0; section < 2; ++section) {
+    auto title = drivers::findAll<platform::TextView>(*screen->faqsTableView->headerView(section));
+    ASSERT_EQ(title.size(), 1u);
+    const auto& text = title[0]->attributedText();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->string, section == 0 ? "Resetting your password" : "Billing");
+    EXPECT_EQ(text->attributes.font, platform::Font::named("HelveticaNeue-Light", 18));
+    EXPECT_EQ(text->attributes.foregroundColor, (platform::Color{74 / 255.0, 144 / 255.0, 226 / 255.0, 1}));
+  }
+  EXPECT_EQ(screen->faqsTableView->contentInset.bottom, 80);
+  EXPECT_EQ(screen->faqsTableView->scrollIndicatorInsets.bottom, 80);
 }
 
 TEST_F(ReviewScreen, OpeningAndClosingRowsSendsTheirEventsAndSizesEachRowByItsOwnPage) {
   auto screen = show(search());
   const auto intercept = eventsReceived(service());
   const auto& shown = intercept[0].name == "intercept_shown" ? intercept[0] : intercept[1];
-  EXPECT_EQ(shown.metadata["solution_ids"], nlohmann::json({"sol-a", "sol-b", "sol-c"}));
+  EXPECT_EQ(shown.metadata.value("solution_ids", nlohmann::json()),
+            nlohmann::json({"sol-a", "sol-b", "sol-c"}));
 
   ASSERT_TRUE(drivers::tap(*row(*screen, {0, 1})->arrowBtn));
   auto second = row(*screen, {0, 1});
   EXPECT_TRUE(second->isExpanded());
-  EXPECT_EQ(second->webViewHeight(), ReviewViewController::kUnmeasuredRowHeight);
+  EXPECT_EQ(second->webViewHeight(), kUnmeasuredRowHeight);
   ASSERT_EQ(laterEvents(1).size(), 1u);
 
   // Both open pages report; each row takes its own page's height, whichever was configured last.
@@ -210,11 +252,11 @@ TEST_F(ReviewScreen, AHeightCountsOnlyFromTheRowsOwnWebViewAndCurrentLoad) {
   // Whatever the second row's page posts, it never sizes the first row.
   drivers::deliverScriptMessage(*second->webView(), "sizeNotification",
                                 {{"justLoaded", true}, {"height", 700}, {"load", firstIdentity}});
-  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), ReviewViewController::kUnmeasuredRowHeight);
+  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), kUnmeasuredRowHeight);
   // A message that names another load of the row's own page does not count either.
   drivers::deliverScriptMessage(*first->webView(), "sizeNotification",
                                 {{"justLoaded", true}, {"height", 700}, {"load", firstIdentity + "0"}});
-  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), ReviewViewController::kUnmeasuredRowHeight);
+  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), kUnmeasuredRowHeight);
 
   // The first row closes and opens again: a late message of its earlier page does not count.
   ASSERT_TRUE(drivers::tap(*first->arrowBtn));
@@ -226,7 +268,7 @@ TEST_F(ReviewScreen, AHeightCountsOnlyFromTheRowsOwnWebViewAndCurrentLoad) {
       *first->webView(), "sizeNotification",
       {{"justLoaded", true}, {"height", 700}, {"load", testing::loadIdentityOf(*first->webView())}},
       firstLoad);
-  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), ReviewViewController::kUnmeasuredRowHeight);
+  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), kUnmeasuredRowHeight);
   EXPECT_FALSE(screen->contentHeightPortrait.contains(IndexPath{0, 0}));
 }
 
@@ -244,8 +286,7 @@ TEST_P(ReviewHeightMessages, OnlyAFiniteHeightUpToTheCapResizesTheRow) {
   nlohmann::json body = {{"justLoaded", true}, {"load", testing::loadIdentityOf(*first->webView())}};
   if (!GetParam().height.is_null()) body["height"] = GetParam().height;
   drivers::deliverScriptMessage(*first->webView(), "sizeNotification", body);
-  const double expected =
-      GetParam().counts ? GetParam().height.get<double>() : ReviewViewController::kUnmeasuredRowHeight;
+  const double expected = GetParam().counts ? GetParam().height.get<double>() : kUnmeasuredRowHeight;
   EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), expected);
 }
 
@@ -258,43 +299,50 @@ INSTANTIATE_TEST_SUITE_P(
                       HeightCase{"Infinite", std::numeric_limits<double>::infinity(), false}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(ReviewScreen, OnlyAPersonsDragOfTheListCountsAsScrolling) {
+TEST_F(ReviewScreen, ADragOnAnArticleTitleScrollsTheListAndCountsOnce) {
   auto screen = show(search());
   screen->faqsTableView->setContentOffset({0, 300});
   screen->faqsTableView->reloadData();
-  auto title = drivers::findAll<platform::TextView>(*screen->faqsTableView->headerView(0));
+  EXPECT_FALSE(screen->didScroll) << "moving the list in code is no scrolling";
+  auto title = drivers::findAll<platform::TextView>(*screen->faqsTableView->headerView(1));
   ASSERT_EQ(title.size(), 1u);
-  drivers::drag(*title[0], 20);
-  EXPECT_FALSE(screen->didScroll);
-  EXPECT_TRUE(drivers::drag(*screen->faqsTableView, 40));
-  EXPECT_TRUE(drivers::drag(*screen->faqsTableView, -10));
+  ASSERT_TRUE(drivers::drag(*title[0], 40));
+  EXPECT_EQ(screen->faqsTableView->contentOffset().y, 340) << "the finger on the title moves the list";
   EXPECT_TRUE(screen->didScroll);
+  EXPECT_TRUE(drivers::drag(*screen->faqsTableView, -10));
   EXPECT_THAT(laterEventNames(1), ElementsAre("scroll_solutions"));
 }
 
 TEST_F(ReviewScreen, VerdictsReachTheRootContainerAfterTheirEvents) {
   auto screen = show(search());
+  // When the root container hears a verdict, the verdict's event is already on its way: the service
+  // gets it while the root container waits.
+  std::vector<std::vector<std::string>> seenAtVerdict;
+  root->onVerdict = [&](bool) {
+    waitForEvents(service(), 3 + seenAtVerdict.size());
+    auto names = eventNames(service());
+    names.erase(names.begin(), names.begin() + std::min<std::size_t>(2, names.size()));
+    seenAtVerdict.push_back(names);
+  };
   ASSERT_TRUE(drivers::tap(*screen->solvedBtn));
-  EXPECT_THAT(root->verdicts, ElementsAre(true));
-  ASSERT_EQ(laterEvents(1).size(), 1u);
   ASSERT_TRUE(drivers::tap(*screen->unSolvedBtn));
-  EXPECT_THAT(root->verdicts, ElementsAre(true, false));
-  ASSERT_EQ(laterEvents(2).size(), 2u);
   ASSERT_TRUE(drivers::tap(*row(*screen, {0, 0})->solvedBtn));
   EXPECT_THAT(root->verdicts, ElementsAre(true, false, true));
+  EXPECT_THAT(seenAtVerdict,
+              ElementsAre(ElementsAre("deflection"), ElementsAre("deflection", "support_requested"),
+                          ElementsAre("deflection", "support_requested", "deflection")));
+
   const auto events = laterEvents(3);
   ASSERT_EQ(events.size(), 3u);
-  EXPECT_EQ(events[0].name, "deflection");
   EXPECT_FALSE(events[0].metadata.contains("solution_id"));
-  EXPECT_EQ(events[1].name, "support_requested");
-  EXPECT_EQ(events[1].metadata["source"], "no_button");
-  EXPECT_EQ(events[2].name, "deflection");
-  EXPECT_EQ(events[2].metadata["solution_id"], "sol-a");
+  EXPECT_EQ(events[1].metadata.value("source", ""), "no_button");
+  EXPECT_EQ(events[2].metadata.value("solution_id", ""), "sol-a");
 }
 
 TEST_F(ReviewScreen, ALinkOpenedFromAPageNamesTheSolutionWhosePageHoldsIt) {
   auto screen = show(search());
   ASSERT_TRUE(drivers::tap(*row(*screen, {0, 1})->arrowBtn));  // configured last: sol-b's row
+  ASSERT_THAT(laterEventNames(1), ElementsAre("expand_suggestion"));
   auto decision =
       drivers::activateLink(*row(*screen, {0, 0})->webView(), "https://help.example.com/reset", true);
   EXPECT_EQ(decision.answer(), NavigationPolicy::cancel);
@@ -302,8 +350,8 @@ TEST_F(ReviewScreen, ALinkOpenedFromAPageNamesTheSolutionWhosePageHoldsIt) {
   const auto events = laterEvents(2);
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events.back().name, "source_link_clicked");
-  EXPECT_EQ(events.back().metadata["id"], "sol-a");
-  EXPECT_EQ(events.back().metadata["url"], "https://help.example.com/reset");
+  EXPECT_EQ(events.back().metadata.value("id", ""), "sol-a");
+  EXPECT_EQ(events.back().metadata.value("url", ""), "https://help.example.com/reset");
 }
 
 struct LinkCase {
@@ -394,7 +442,7 @@ TEST_F(ReviewScreen, HeightsAreKeptPerOrientationAndRotationShowsTheOtherOnesOwn
   auto screen = show(search());
   ASSERT_TRUE(pageReportsHeight(*row(*screen, {0, 0})->webView(), 300));
   drivers::rotate(*screen, platform::DeviceOrientation::landscapeLeft);
-  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), ReviewViewController::kUnmeasuredRowHeight);
+  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), kUnmeasuredRowHeight);
   ASSERT_TRUE(pageReportsHeight(*row(*screen, {0, 0})->webView(), 180));
   EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 180);
   drivers::rotate(*screen, platform::DeviceOrientation::portrait);

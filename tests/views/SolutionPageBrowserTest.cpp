@@ -2,7 +2,11 @@
 // height scripts, the service's HTML) is loaded in headless Chromium. The harness plays the web view's
 // part: it injects the row's user scripts at the end of the document, marked with the page's script nonce
 // as a privileged injector would, and stands in for the "sizeNotification" message handler by recording
-// every message on the root element, which --dump-dom then prints.
+// every message on the root element, which --dump-dom then prints. It also tells a loopback server of
+// each message, and from the first one on keeps a request to that server open, so that the page stays
+// alive (and renders frames in real time) until the test has seen the messages it waits for. A person's
+// actions on the loaded page (opening a <details>, ...) are the harness's own steps, one after each
+// message.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,10 +19,12 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "support/LoopbackService.h"
 #include "tarvik/platform/Storyboard.h"
 #include "tarvik/platform/Uuid.h"
 #include "views/LibraryResources.h"
@@ -40,14 +46,34 @@ std::optional<fs::path> findChromium() {
   return std::nullopt;
 }
 
-const std::string kStandIn =
-    "window.webkit = {messageHandlers: {sizeNotification: {postMessage: function (message) {\n"
-    "  var root = document.documentElement;\n"
-    "  var first = document.querySelector('body p');\n"
-    "  var list = JSON.parse(root.getAttribute('data-messages') || '[]');\n"
-    "  list.push({message: message, before: first ? getComputedStyle(first, '::before').content : null});\n"
-    "  root.setAttribute('data-messages', JSON.stringify(list));\n"
-    "}}}};\n";
+// The message handler's stand-in, and the harness's steps: step k runs right after message k is recorded.
+// The DOM is reached through the prototypes, so that the harness survives the named elements of a page.
+std::string standIn(const std::string& pageURL, const std::vector<std::string>& steps) {
+  std::string list;
+  for (const auto& step : steps) list += "function () {\n" + step + "\n},\n";
+  return "(function () {\n"
+         "  var doc = document, D = Document.prototype, E = Element.prototype;\n"
+         "  var rootOf = Object.getOwnPropertyDescriptor(D, 'documentElement').get;\n"
+         "  var steps = [" +
+         list +
+         "];\n"
+         "  window.webkit = {messageHandlers: {sizeNotification: {postMessage: function (message) {\n"
+         "    var root = rootOf.call(doc);\n"
+         "    var first = D.querySelector.call(doc, 'body p');\n"
+         "    var list = JSON.parse(E.getAttribute.call(root, 'data-messages') || '[]');\n"
+         "    list.push({message: message, before: first ? getComputedStyle(first, '::before').content : "
+         "null});\n"
+         "    E.setAttribute.call(root, 'data-messages', JSON.stringify(list));\n"
+         "    new Image().src = '" +
+         pageURL +
+         "/message?n=' + list.length;\n"
+         "    if (list.length === 1) new Image().src = '" +
+         pageURL +
+         "/keepalive';\n"
+         "    if (steps[list.length - 1]) steps[list.length - 1]();\n"
+         "  }}}};\n"
+         "})();\n";
+}
 
 // What the browser made of one page.
 struct Outcome {
@@ -115,9 +141,24 @@ class SolutionPageInBrowser : public ::testing::Test {
     return {page && page->html ? *page->html : std::string(), scripts};
   }
 
-  // Starts Chromium on the page in a window of that size; the outcome comes when the browser is done.
-  std::future<Outcome> load(const std::pair<std::string, std::vector<std::string>>& rowPage, int width,
-                            int height) {
+  // One page in the browser: the outcome comes when the browser is done, which is once the test has let
+  // the page go (`finish`), or when the page never posted at all.
+  struct Visit {
+    Visit(std::string path, support::LoopbackService& server) : path(std::move(path)), server(&server) {}
+    Visit(Visit&&) = default;
+    Visit& operator=(Visit&&) = delete;
+    // A test that stops early still lets its browser end (a held answer would keep it waiting).
+    ~Visit() {
+      if (outcome.valid()) server->releaseAll();
+    }
+    std::string path;  // the page's own folder on the loopback server
+    support::LoopbackService* server;
+    std::future<Outcome> outcome;
+  };
+
+  // Starts Chromium on the page in a window of that size, with the harness's steps after each message.
+  Visit load(const std::pair<std::string, std::vector<std::string>>& rowPage, int width, int height,
+             const std::vector<std::string>& steps = {}) {
     auto [html, scripts] = rowPage;
     Outcome outcome;
     std::smatch found;
@@ -126,12 +167,14 @@ class SolutionPageInBrowser : public ::testing::Test {
     EXPECT_TRUE(std::regex_search(html, found, nonce)) << "the page names no script nonce";
     const std::string mark = "<script nonce=\"" + found[1].str() + "\">";
     if (std::regex_search(html, found, identity)) outcome.identity = found[1].str();
-    html.insert(html.find("</head>"), mark + kStandIn + "</script>");
+    const auto name = platform::makeUuidString();
+    Visit visit("/page/" + name, images);
+    images.hold("GET", visit.path + "/keepalive");
+    html.insert(html.find("</head>"), mark + standIn(images.baseURL() + visit.path, steps) + "</script>");
     std::string injected;
     for (const auto& script : scripts) injected += mark + script + "</script>";
     html.insert(html.rfind("</body></html>"), injected);
 
-    const auto name = platform::makeUuidString();
     const auto file = folder / (name + ".html");
     std::ofstream(file, std::ios::binary) << html;
     // Appended piece by piece: GCC 12 misreads a text prepended to a string as an overlapping copy.
@@ -139,14 +182,15 @@ class SolutionPageInBrowser : public ::testing::Test {
     command += chromium->string();
     command += "' --headless --disable-gpu --no-sandbox --no-first-run --user-data-dir='";
     command += (folder / ("profile-" + name)).string();
-    command += "' --window-size=";
+    // Headless Chromium loads lazy images at once unless told to behave as a browser does.
+    command += "' --blink-settings=lazyLoadEnabled=true --window-size=";
     command += std::to_string(width);
     command += ",";
     command += std::to_string(height);
     command += " --virtual-time-budget=3000 --dump-dom 'file://";
     command += file.string();
     command += "' 2>/dev/null";
-    return std::async(std::launch::async, [command, outcome]() mutable {
+    visit.outcome = std::async(std::launch::async, [command, outcome]() mutable {
       std::string dom;
       if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[4096];
@@ -163,22 +207,55 @@ class SolutionPageInBrowser : public ::testing::Test {
       }
       return outcome;
     });
+    return visit;
   }
 
-  // The one height the page posted, checked against the message contract.
+  // Waits until the page has posted `count` messages (or the browser has ended without them).
+  bool waitForMessages(Visit& visit, std::size_t count) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    while (std::chrono::steady_clock::now() < deadline) {
+      std::size_t seen = 0;
+      for (const auto& request : images.requests()) seen += request.path == visit.path + "/message" ? 1 : 0;
+      if (seen >= count) return true;
+      if (visit.outcome.wait_for(std::chrono::milliseconds(20)) == std::future_status::ready) return false;
+    }
+    return false;
+  }
+
+  // Waits for `count` messages, then lets the page end and reads what the browser made of it.
+  Outcome finish(Visit& visit, std::size_t count = 1) {
+    EXPECT_TRUE(waitForMessages(visit, count)) << "the page posted fewer than " << count << " messages";
+    images.release("GET", visit.path + "/keepalive");
+    return visit.outcome.get();
+  }
+
+  // The heights the page posted, in order, each checked against the message contract.
+  static std::vector<double> postedHeights(const Outcome& outcome) {
+    std::vector<double> heights;
+    if (!outcome.records.is_array()) return heights;
+    for (const auto& record : outcome.records) {
+      const auto message = record.value("message", nlohmann::json::object());
+      EXPECT_EQ(message.value("justLoaded", nlohmann::json()), heights.empty());
+      EXPECT_EQ(message.value("load", nlohmann::json()), outcome.identity);
+      EXPECT_FALSE(outcome.identity.empty());
+      const auto height = message.value("height", nlohmann::json());
+      EXPECT_TRUE(height.is_number()) << message;
+      const double value = height.is_number() ? height.get<double>() : -1;
+      EXPECT_TRUE(std::isfinite(value) && value > 0 && value <= SolutionsCell::kMaximumPageHeight);
+      heights.push_back(value);
+    }
+    return heights;
+  }
+
+  // The one height the page posted.
   static double postedHeight(const Outcome& outcome) {
-    EXPECT_EQ(outcome.records.size(), 1u) << "one message per load; the page's root: " << outcome.rootTag;
-    if (!outcome.records.is_array() || outcome.records.size() != 1) return -1;
-    const auto& message = outcome.records[0]["message"];
-    EXPECT_EQ(message["justLoaded"], true);
-    EXPECT_EQ(message["load"], outcome.identity);
-    EXPECT_FALSE(outcome.identity.empty());
-    EXPECT_TRUE(message["height"].is_number());
-    const double height = message["height"].is_number() ? message["height"].get<double>() : -1;
-    EXPECT_TRUE(std::isfinite(height) && height > 0 && height <= SolutionsCell::kMaximumPageHeight);
-    return height;
+    const auto heights = postedHeights(outcome);
+    EXPECT_EQ(heights.size(), 1u) << "one message for a page that does not change; the page's root: "
+                                  << outcome.rootTag;
+    return heights.size() == 1 ? heights[0] : -1;
   }
 
+  support::LoopbackService images;
   std::optional<fs::path> chromium;
   fs::path folder;
 };
@@ -203,7 +280,7 @@ TEST_F(SolutionPageInBrowser, PostsTheContentHeightOnceWithItsLoadAndRunsNoneOfT
   auto inShortView = load(shortPage, 375, 300);
   auto tallInShortView = load(rowPage(tallSolution()), 375, 300);
 
-  const auto tall = inTallView.get();
+  const auto tall = finish(inTallView);
   const double contentHeight = postedHeight(tall);
   EXPECT_LT(contentHeight, 600) << "the content's height, not the view's";
   EXPECT_EQ(tall.rootTag.find("data-page-script"), std::string::npos) << "an inline script of the page ran";
@@ -211,18 +288,80 @@ TEST_F(SolutionPageInBrowser, PostsTheContentHeightOnceWithItsLoadAndRunsNoneOfT
       << "an event attribute of the page ran";
 
   // The same content in a short view reports the same height: a row shrinks back with its content.
-  EXPECT_NEAR(postedHeight(inShortView.get()), contentHeight, 1);
+  EXPECT_NEAR(postedHeight(finish(inShortView)), contentHeight, 1);
   // More content than the view holds reports all of it.
-  EXPECT_GT(postedHeight(tallInShortView.get()), std::max(300.0, contentHeight) + 500);
+  EXPECT_GT(postedHeight(finish(tallInShortView)), std::max(300.0, contentHeight) + 500);
 }
 
 TEST_F(SolutionPageInBrowser, AStyleSheetWithQuotesBackslashesAndEscapesIsAppliedUnchanged) {
   const std::string sheet = "p::before { content: \"\\2022 it's\"; }\r\nbody { margin: 0; }\n/* </style> */";
-  const auto outcome = load(rowPage("<p>Styled</p>", sheet), 375, 400).get();
+  auto visit = load(rowPage("<p>Styled</p>", sheet), 375, 400);
+  const auto outcome = finish(visit);
   postedHeight(outcome);
   ASSERT_EQ(outcome.records.size(), 1u);
   // CSS reads "\2022 " as one character (the blank ends the escape): the backslash arrived intact.
-  EXPECT_EQ(outcome.records[0]["before"], std::string("\"\xE2\x80\xA2it's\""));
+  EXPECT_EQ(outcome.records[0].value("before", nlohmann::json()), std::string("\"\xE2\x80\xA2it's\""));
+}
+
+// Markup that names its elements after document members: no script of the page, only names.
+TEST_F(SolutionPageInBrowser, ElementsNamedAfterDocumentMembersBreakNeitherTheStyleNorTheHeight) {
+  const std::string sheet = "p::before { content: \"styled\"; }";
+  const auto answer = [](const std::string& prefix) {
+    std::string html = "<p>Before the form</p><img name=\"" + prefix + "querySelector\"><img name=\"" +
+                       prefix + "createElement\"><img name=\"" + prefix + "head\"><img name=\"" + prefix +
+                       "documentElement\"><form name=\"" + prefix + "body\"><input name=\"" + prefix +
+                       "getBoundingClientRect\"></form>";
+    for (int i = 0; i < 6; ++i) html += "<p>Paragraph " + std::to_string(i) + " after the form.</p>";
+    return html;
+  };
+  auto named = load(rowPage(answer(""), sheet), 375, 600);
+  auto plain = load(rowPage(answer("not-"), sheet), 375, 600);
+
+  const auto namedOutcome = finish(named);
+  const auto plainOutcome = finish(plain);
+  const double expected = postedHeight(plainOutcome);
+  EXPECT_NEAR(postedHeight(namedOutcome), expected, 1) << "the whole page, not the form's box";
+  EXPECT_GT(expected, 150);
+  ASSERT_EQ(namedOutcome.records.size(), 1u);
+  EXPECT_EQ(namedOutcome.records[0].value("before", nlohmann::json()), "\"styled\"")
+      << "the page is unstyled";
+}
+
+// A lazy image in view does not hold the load event: it arrives after the page has reported.
+TEST_F(SolutionPageInBrowser, ALazyImageThatArrivesAfterTheLoadGrowsTheReportedHeight) {
+  const std::string picture =
+      "<svg xmlns='http://www.w3.org/2000/svg' width='300' height='900'><rect width='300' "
+      "height='900'/></svg>";
+  images.setAnswer("GET", "/late.svg", support::Answer(200, picture, "image/svg+xml"));
+  images.hold("GET", "/late.svg");
+  auto visit = load(rowPage("<p>Text above the picture.</p><img loading=\"lazy\" src=\"" + images.baseURL() +
+                            "/late.svg\" alt=\"\"><p>Text below.</p>"),
+                    375, 600);
+  ASSERT_TRUE(waitForMessages(visit, 1));
+  images.release("GET", "/late.svg");
+  const auto heights = postedHeights(finish(visit, 2));
+  ASSERT_EQ(heights.size(), 2u);
+  EXPECT_LT(heights[0], 200);
+  EXPECT_GT(heights[1], heights[0] + 800);
+}
+
+TEST_F(SolutionPageInBrowser, ADetailsOpenedAndClosedAgainIsReportedEachTime) {
+  std::string answer = "<p>Short answer.</p><details id=\"more\"><summary>More</summary>";
+  for (int i = 0; i < 10; ++i) answer += "<p>Hidden line " + std::to_string(i) + "</p>";
+  answer += "</details><p>End.</p>";
+  const std::string toggle =
+      "Document.prototype.getElementById.call(document, 'more').toggleAttribute('open');";
+  auto visit = load(rowPage(answer), 375, 600, {toggle, toggle});
+  const auto heights = postedHeights(finish(visit, 3));
+  ASSERT_EQ(heights.size(), 3u);
+  EXPECT_GT(heights[1], heights[0] + 200) << "opened";
+  EXPECT_EQ(heights[2], heights[0]) << "closed again";
+}
+
+TEST_F(SolutionPageInBrowser, AnAbsolutelyPlacedNoteBelowTheTextCounts) {
+  auto visit =
+      load(rowPage("<p>Short.</p><div style=\"position: absolute; top: 300px\">A note.</div>"), 375, 600);
+  EXPECT_GE(postedHeight(finish(visit)), 315);
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ bool selectRow(platform::TableView& table, platform::IndexPath indexPath);
 bool selectItem(platform::CollectionView& collection, platform::IndexPath indexPath);
 // A flick of the switch: it changes and sends its value-changed actions.
 bool toggle(platform::Switch& control);
-// A person's drag of a scroll view by `dy` points.
+// A person's drag of a scroll view by `dy` points; one whose scrolling is off passes it to the nearest
+// scroll view around it that scrolls.
 bool drag(platform::ScrollView& view, double dy);
 // A tap on a link of a (non-editable) text view.
 bool tapLink(platform::TextView& view, const std::string& url);

@@ -14,17 +14,21 @@ namespace tarvik::platform {
 class UserContentController;
 class WebView;
 
+// When a script runs in each page: before the page's own content, or once the document is parsed and
+// before its load event.
 enum class UserScriptInjectionTime { atDocumentStart, atDocumentEnd };
 
+// A script the web view injects into every page it loads (WebView.h says how a host engine does it).
 struct UserScript {
   std::string source;
   UserScriptInjectionTime injectionTime = UserScriptInjectionTime::atDocumentEnd;
   bool forMainFrameOnly = true;
 };
 
-// A message a page posted to a named handler (window.webkit-style messageHandlers.<name>.postMessage),
-// with the web view it came from and the load of the page that posted it (nothing when unknown). One
-// content controller may serve several web views: the sender tells them apart.
+// A message a page posted to a named handler (window.webkit.messageHandlers.<name>.postMessage(body)),
+// with the web view it came from and the load of the page that posted it: the identifier that web view's
+// loadHTMLString() or load() returned for that page (nothing when unknown). One content controller may
+// serve several web views: the sender tells them apart.
 struct ScriptMessage {
   std::string name;
   nlohmann::json body;

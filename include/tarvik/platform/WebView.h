@@ -62,6 +62,33 @@ class NavigationDelegate {
 // script messages the page would post and activate its links. Every load and every link asks the
 // navigation delegate; an allowed navigation in the frame becomes the page shown, an allowed new-window
 // navigation opens nothing here.
+//
+// Mapping it onto a host's own engine (one engine view per WebView):
+// - Loads. loadHTMLString() and load() return the load's identifier (1, 2, ... per web view); keep it with
+//   the page that load brings. Without a base URL an HTML page resolves nothing against the app's files.
+//   With allowsContentJavaScript off, the page's own scripts do not run; the user scripts still do.
+// - User scripts (UserContentController.h). Inject every script of the configuration's content controller
+//   into every page loaded, in the order added: atDocumentEnd once the document is parsed and before its
+//   load event (where DOMContentLoaded fires), atDocumentStart before any of the page's content; in the
+//   main frame only when forMainFrameOnly. A script world of their own, where the engine has one, is best.
+// - Messages. For each handler name registered, give the page `window.webkit.messageHandlers.<name>` with
+//   a `postMessage(body)` method. Each posted body, as JSON, goes on the main thread to the content
+//   controller's deliver() in a ScriptMessage naming the handler, the frame kind, this WebView and the
+//   identifier of the load whose page posted it. A message whose load is not known carries none; the
+//   library's rows then ignore it.
+// - Navigation. Before any navigation happens (the app's own loads included, and a page's new-window
+//   requests), ask navigationDelegate->decidePolicyFor() with the request, linkActivated for a person's
+//   tap on a link (other for everything else), and hasTargetFrame false for a new window; go on only when
+//   the answer is allow. A cancelled navigation leaves the page as it is. The answer may come later; only
+//   the first counts. Without a delegate, allow. The review screen allows only each row's own loads and
+//   cancels everything else; a person's http(s) link opens through Application::open() instead.
+//
+// The solution rows of the review screen register the handler "sizeNotification". Their pages post
+// {justLoaded, height, load}: justLoaded true at the page's load event and false for each later change of
+// height (at most one a frame), height the page content's height in CSS pixels (one pixel is one point:
+// the page's viewport is the device width at scale 1), and load the load identity text the page's header
+// names (<meta name="tarvik-load">). A row takes the height only from its own web view, from its current
+// load (the ScriptMessage's identifier) and with that load's identity.
 class WebView : public View {
  public:
   WebView(Rect frame, WebViewConfiguration configuration);

@@ -162,7 +162,6 @@ std::shared_ptr<platform::TableViewCell> ReviewViewController::cellForRowAt(plat
   }
   cell->contentView()->tag = indexPath.row;
   cell->webView()->tag = indexPath.section;
-  cell->faqs = faqs;
   const auto* shown = solutionAt(indexPath);
   cell->solution = shown ? std::optional<network::Solution>(*shown) : std::nullopt;
   const bool open =
@@ -288,10 +287,24 @@ void ReviewViewController::loadTableView(platform::IndexPath indexPath, double h
   if (std::find(expandedIndexArr.begin(), expandedIndexArr.end(), indexPath) == expandedIndexArr.end())
     return;
   auto& heights = heightsForCurrentOrientation();
-  if (heights.contains(indexPath)) return;
-  heights[indexPath] = height;
+  const auto known = heights.find(indexPath);
+  if (known == heights.end()) {
+    heights[indexPath] = height;
+    faqsTableView->beginUpdates();
+    faqsTableView->reloadRows({indexPath}, platform::RowAnimation::none);
+    faqsTableView->endUpdates();
+    return;
+  }
+  if (known->second == height) return;
+  // The row's page changed its height after loading (a late image, a <details> opened or closed). The
+  // row follows it where it stands: reloading it would load the page again, back at its load-time height.
+  known->second = height;
+  if (auto cell = std::dynamic_pointer_cast<SolutionsCell>(faqsTableView->cellForRow(indexPath))) {
+    cell->setWebViewHeight(height);
+    cell->activityIndicatorView->hidden = true;
+    cell->webView()->scrollView()->isScrollEnabled = false;
+  }
   faqsTableView->beginUpdates();
-  faqsTableView->reloadRows({indexPath}, platform::RowAnimation::none);
   faqsTableView->endUpdates();
 }
 

@@ -148,12 +148,25 @@ std::string SolutionsCell::styleScript(const std::string& styleSheet) {
   for (std::size_t at = literal.find("</"); at != std::string::npos; at = literal.find("</", at + 3)) {
     literal.replace(at, 2, "<\\/");
   }
+  // The answer's markup can shadow document members by name (<img name="createElement">), not the
+  // prototypes: every DOM method and getter comes from them.
   return "(function () {\n"
-         "  var style = document.createElement('style');\n"
-         "  style.textContent = " +
+         "  function own(object, name) {\n"
+         "    for (var at = Object.getPrototypeOf(object); at; at = Object.getPrototypeOf(at)) {\n"
+         "      var found = Object.getOwnPropertyDescriptor(at, name);\n"
+         "      if (found) return found;\n"
+         "    }\n"
+         "    return {};\n"
+         "  }\n"
+         "  var call = Function.prototype.call;\n"
+         "  var doc = document;\n"
+         "  var style = call.call(own(doc, 'createElement').value, doc, 'style');\n"
+         "  call.call(own(style, 'textContent').set, style, " +
          literal +
-         ";\n"
-         "  (document.head || document.documentElement).appendChild(style);\n"
+         ");\n"
+         "  var parent = call.call(own(doc, 'head').get, doc) || call.call(own(doc, 'documentElement').get, "
+         "doc);\n"
+         "  call.call(own(parent, 'appendChild').value, parent, style);\n"
          "})();\n";
 }
 

@@ -27,8 +27,9 @@ namespace tarvik::views {
 
 // A row of the review screen: one solution of a found article. Closed, it shows the solution's subtitle
 // and a down arrow; open, also the solution's page in a web view and a "Solved! This answers my question"
-// button. The page's own height script reports the page's height, which goes to the delegate together
-// with the row that loaded the page; the row never opens, closes or sizes itself.
+// button. The page's height script reports the page's height at its load and whenever it changes; each
+// goes to the delegate together with the row that loaded the page. The row never opens, closes or sizes
+// itself, and holds its own solution only.
 //
 // Solution HTML comes from the service and is not trusted: the web view runs no page JavaScript (only the
 // library's injected style and height scripts), the page has no file: base URL, and its wrapper carries a
@@ -36,7 +37,7 @@ namespace tarvik::views {
 // this row's web view and its current load, and only as a finite number up to `kMaximumPageHeight`.
 //
 // Configure it in this order: `setIndexPath`, the web view's navigation delegate, the content view's tag
-// (the row) and the web view's tag (the section), `faqs`, `solution`, `setExpanded` (which loads the
+// (the row) and the web view's tag (the section), `solution`, `setExpanded` (which loads the
 // page), `delegate`, `setAppearance`, `analyticsManager`, then `setWebViewHeight` and the spinner.
 class SolutionsCell : public platform::TableViewCell, public platform::ScriptMessageHandler {
  public:
@@ -71,7 +72,6 @@ class SolutionsCell : public platform::TableViewCell, public platform::ScriptMes
   std::weak_ptr<SolutionsCellDelegate> delegate;
   std::optional<network::Solution> solution;
   std::shared_ptr<network::AnalyticsManager> analyticsManager;
-  std::optional<std::vector<network::FAQ>> faqs;
 
   [[nodiscard]] const std::shared_ptr<TarvikAppearance>& appearance() const { return appearance_; }
   // Restyles the fonts and the solved button's colours, on every assignment.
