@@ -29,6 +29,8 @@ struct OutcomeCase {
   std::string neverReported;
 };
 
+class TicketSubmission : public TicketFormFixture {};
+
 class TicketOutcomeTest : public TicketFormFixture, public ::testing::WithParamInterface<OutcomeCase> {};
 
 // The service's answer is reported once, as what it was: a refused ticket is never counted as created.
@@ -56,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 // The message-sent panel tells the person where the reply goes: the address typed in the form.
-TEST_F(TicketFormFixture, TheConfirmationNamesTheAddressTheReplyGoesTo) {
+TEST_F(TicketSubmission, TheConfirmationNamesTheAddressTheReplyGoesTo) {
   ASSERT_TRUE(openTicketForm());
   ASSERT_TRUE(fillTicketForm("ana.lopez@example.org"));
   ASSERT_TRUE(flow.tapButton("Submit Now"));
@@ -69,7 +71,7 @@ TEST_F(TicketFormFixture, TheConfirmationNamesTheAddressTheReplyGoesTo) {
 }
 
 // Photos the library gives no name are numbered; a number freed by a removal is never handed out twice.
-TEST_F(TicketFormFixture, NamelessPhotosKeepDistinctNamesAfterARemoval) {
+TEST_F(TicketSubmission, NamelessPhotosKeepDistinctNamesAfterARemoval) {
   const std::string jpeg("\xFF\xD8\xFF\xE0\0\x10JFIF\0-picked", 17);
   ASSERT_TRUE(openTicketForm());
   ASSERT_TRUE(fillTicketForm());
@@ -104,7 +106,7 @@ std::uint64_t bytesReadByProcess() {
 }
 
 // A movie that would take the ticket past 10 MB is refused on its size: its bytes are never read.
-TEST_F(TicketFormFixture, AMovieOverTheLimitIsNeverRead) {
+TEST_F(TicketSubmission, AMovieOverTheLimitIsNeverRead) {
   const auto dir = std::filesystem::temp_directory_path();
   const auto small = dir / "tarvik-route-small.mov";
   const auto large = dir / "tarvik-route-large.mov";
