@@ -1,9 +1,9 @@
 #include "network/AnalyticsManager.h"
 
 #include "network/Base64.h"
+#include "tarvik/platform/Device.h"
 #include "sdk/DeviceModel.h"
 #include "sdk/DictionaryExtensions.h"
-#include "tarvik/platform/Device.h"
 
 namespace tarvik::network {
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct KeyCase {
   std::string name;
   std::string key;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 const std::vector<KeyCase> kUnsendableKeys = {
     {"CarriageReturnLineFeedAddsAHeader", "key-1\r\nX-Injected: yes"},

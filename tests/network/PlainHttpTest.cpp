@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "network/NetworkTask.h"
@@ -17,6 +18,10 @@ struct ServiceAddress {
   std::string setting;  // the service base URL setting while the request goes out
   bool plainHttp = false;
 };
+
+void PrintTo(const ServiceAddress& c, std::ostream* out) {
+  *out << c.name;
+}
 
 // The request always goes to the loopback service: only the setting decides whether plain http may be
 // spoken, so a refusal shows as nothing arriving there.

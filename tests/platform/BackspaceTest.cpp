@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,10 @@ struct BackspaceCase {
   std::string typed;
   std::string left;  // after one backspace at the end
 };
+
+void PrintTo(const BackspaceCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 // Fields and text views edit through the same buffer; each case runs on both.
 class Backspace : public ::testing::TestWithParam<BackspaceCase> {

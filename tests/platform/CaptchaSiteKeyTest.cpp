@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "tarvik/drivers/Drivers.h"
@@ -16,6 +17,10 @@ struct SiteKeyCase {
   std::string key;
   std::string attribute;  // as the page's markup must hold it
 };
+
+void PrintTo(const SiteKeyCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class CaptchaSiteKey : public ::testing::TestWithParam<SiteKeyCase> {
  protected:
