@@ -19,7 +19,9 @@ using ::testing::ElementsAre;
 
 struct AttachmentRecorder : AttachmentCellDelegate {
   std::vector<std::string> taps;
-  void attachmentBtnAction() override { taps.push_back("add"); }
+  void attachmentBtnAction(const std::shared_ptr<platform::View>& /*sender*/) override {
+    taps.push_back("add");
+  }
   void removeAttachment(std::ptrdiff_t atIndex) override {
     taps.push_back("remove " + std::to_string(atIndex));
   }
