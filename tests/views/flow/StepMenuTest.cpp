@@ -106,6 +106,11 @@ INSTANTIATE_TEST_SUITE_P(Appearances, StepMenuLookTest,
 TEST_F(StepMenuTest, MenuIsBuiltAgainWhenTheStepChanges) {
   auto appearance = std::make_shared<TarvikAppearance>();
   startWith(appearance);
+  for (const auto& title : kTabs) {
+    auto label = tabTitle(title);
+    ASSERT_NE(label, nullptr) << title;
+    EXPECT_EQ(label->textColor, platform::Color::white()) << title;
+  }
   const platform::Color amber{1, 0.75, 0, 1};
   appearance->setNavigationBarTextColor(amber);
   service().setSearchMode(support::LoopbackService::SearchMode::None);
