@@ -121,7 +121,7 @@ void AttachmentCell::crossBtnAction(const platform::View& sender) {
 
 void AttachmentCell::attachmentAction() {
   auto keep = shared_from_this();
-  if (auto owner = delegate.lock()) owner->attachmentBtnAction();
+  if (auto owner = delegate.lock()) owner->attachmentBtnAction(attachmentBtn);
 }
 
 int AttachmentCell::shownLineCount() const {

@@ -176,7 +176,7 @@ class AskViewController : public platform::ViewController,
   void doneBtnAction() override;
 
   // --- Attachments ---
-  void attachmentBtnAction() override;
+  void attachmentBtnAction(const std::shared_ptr<platform::View>& sender) override;
   void removeAttachment(std::ptrdiff_t atIndex) override;
 
   [[nodiscard]] std::string className() const override { return "AskViewController"; }

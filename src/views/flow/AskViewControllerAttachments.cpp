@@ -4,10 +4,11 @@
 
 namespace tarvik::views {
 
-void AskViewController::attachmentBtnAction() {
+void AskViewController::attachmentBtnAction(const std::shared_ptr<platform::View>& sender) {
   auto keep = shared_from_this();
   auto& handler = AttachmentHandler::shared();
-  handler.showAttachmentActionSheet(*this);
+  // On a large screen the sheet points at the button that opened it.
+  handler.showAttachmentActionSheet(*this, sender);
   // The picker is the process's: whatever it hands over goes to the screen that opened it last.
   std::weak_ptr<AskViewController> weakSelf = std::static_pointer_cast<AskViewController>(keep);
   handler.imagePickedBlock = [weakSelf](platform::ImagePtr image, std::optional<std::string> fileName) {

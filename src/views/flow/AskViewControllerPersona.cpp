@@ -15,6 +15,8 @@ void AskViewController::didSelectUserType(const std::shared_ptr<Persona>& tapped
   // A later choice overrides every load still under way.
   const auto choice = ++personaChoice_;
   if (!userType->forms.empty()) {
+    // An earlier choice may still be loading: its overlay must not outlast this one, which loads nothing.
+    platform::ProgressOverlay::hide(*view(), true);
     askViewModel->didSelectUserType(*userType);
     searchFormTableView->reloadData();
     changeBtnState(true);

@@ -19,7 +19,11 @@ using ::testing::ElementsAre;
 
 struct AttachmentRecorder : AttachmentCellDelegate {
   std::vector<std::string> taps;
-  void attachmentBtnAction() override { taps.push_back("add"); }
+  std::shared_ptr<platform::View> addSender;
+  void attachmentBtnAction(const std::shared_ptr<platform::View>& sender) override {
+    taps.push_back("add");
+    addSender = sender;
+  }
   void removeAttachment(std::ptrdiff_t atIndex) override {
     taps.push_back("remove " + std::to_string(atIndex));
   }
@@ -100,6 +104,7 @@ TEST_F(AttachmentCellTest, ACrossAsksToRemoveItsOwnLinesFileOnly) {
   cell->crossBtns[3]->sendActions(platform::ControlEvent::touchUpInside);  // a stray event all the same
   cell->crossBtnAction(*cell->titleLabel);                                 // not a button
   EXPECT_THAT(recorder->taps, ElementsAre("remove 1", "add"));
+  EXPECT_EQ(recorder->addSender, cell->attachmentBtn) << "the add button names itself";
 
   configure(6);
   ASSERT_TRUE(drivers::tap(*cell->crossBtns[4]));
