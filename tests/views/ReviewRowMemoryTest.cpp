@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
-#else
+#if !defined(__SANITIZE_ADDRESS__)
 #include <malloc.h>
 #endif
 
@@ -23,6 +21,11 @@
 #include "tarvik/platform/Storyboard.h"
 #include "views/LibraryResources.h"
 #include "views/review/ReviewViewController.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's count (its header does not come with every compiler).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace tarvik::views {
 namespace {

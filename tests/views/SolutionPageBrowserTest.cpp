@@ -1,10 +1,10 @@
 // The solution page as a real browser runs it: the page a solution row builds (wrapper, injected style and
 // height scripts, the service's HTML) is loaded in headless Chromium. The harness plays the web view's
 // part: it injects the row's user scripts at the end of the document, marked with the page's script nonce
-// as a privileged injector would, and stands in for the "sizeNotification" message handler by recording
-// every message on the root element, which --dump-dom then prints. It also tells a loopback server of
-// each message, and from the first one on keeps a request to that server open, so that the page stays
-// alive (and renders frames in real time) until the test has seen the messages it waits for. A person's
+// as a privileged injector would, and stands in for the "sizeNotification" message handler by sending
+// every message to a loopback server. From the first message on it keeps a request to that server open,
+// so that the page stays alive (and renders frames in real time) until the test has seen the messages it
+// waits for; --dump-dom then prints the page's root element. A person's
 // actions on the loaded page (opening a <details>, ...) are the harness's own steps, one after each
 // message.
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <map>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -46,57 +47,41 @@ std::optional<fs::path> findChromium() {
   return std::nullopt;
 }
 
-// The message handler's stand-in, and the harness's steps: step k runs right after message k is recorded.
-// The DOM is reached through the prototypes, so that the harness survives the named elements of a page.
+// The message handler's stand-in, and the harness's steps: step k runs in the frame after message k,
+// as a person's action comes in a task of its own. Each message goes to the loopback server with its
+// number and what the page's first paragraph shows before its text (the style sheet's mark). The DOM is
+// reached through the prototypes, so that the harness survives the named elements of a page.
 std::string standIn(const std::string& pageURL, const std::vector<std::string>& steps) {
   std::string list;
   for (const auto& step : steps) list += "function () {\n" + step + "\n},\n";
   return "(function () {\n"
-         "  var doc = document, D = Document.prototype, E = Element.prototype;\n"
-         "  var rootOf = Object.getOwnPropertyDescriptor(D, 'documentElement').get;\n"
+         "  var doc = document, D = Document.prototype;\n"
          "  var steps = [" +
          list +
          "];\n"
+         "  var count = 0;\n"
          "  window.webkit = {messageHandlers: {sizeNotification: {postMessage: function (message) {\n"
-         "    var root = rootOf.call(doc);\n"
          "    var first = D.querySelector.call(doc, 'body p');\n"
-         "    var list = JSON.parse(E.getAttribute.call(root, 'data-messages') || '[]');\n"
-         "    list.push({message: message, before: first ? getComputedStyle(first, '::before').content : "
-         "null});\n"
-         "    E.setAttribute.call(root, 'data-messages', JSON.stringify(list));\n"
+         "    count += 1;\n"
+         "    var record = {n: count, message: message,\n"
+         "                  before: first ? getComputedStyle(first, '::before').content : null};\n"
          "    new Image().src = '" +
          pageURL +
-         "/message?n=' + list.length;\n"
-         "    if (list.length === 1) new Image().src = '" +
+         "/message?record=' + encodeURIComponent(JSON.stringify(record));\n"
+         "    if (count === 1) new Image().src = '" +
          pageURL +
          "/keepalive';\n"
-         "    if (steps[list.length - 1]) steps[list.length - 1]();\n"
+         "    if (steps[count - 1]) requestAnimationFrame(steps[count - 1]);\n"
          "  }}}};\n"
          "})();\n";
 }
 
 // What the browser made of one page.
 struct Outcome {
-  std::string rootTag;  // the <html ...> start tag as serialised, with the harness's records
-  nlohmann::json records = nlohmann::json::array();
-  std::string identity;  // the load identity of the page's header
+  std::string rootTag;                               // the <html ...> start tag as serialised
+  nlohmann::json records = nlohmann::json::array();  // the messages the page posted, in order
+  std::string identity;                              // the load identity of the page's header
 };
-
-std::string decodeAttribute(std::string text) {
-  for (const auto& [entity, character] :
-       std::vector<std::pair<std::string, std::string>>{{"&quot;", "\""},
-                                                        {"&lt;", "<"},
-                                                        {"&gt;", ">"},
-                                                        {"&nbsp;", "\u00a0"},
-                                                        {"&#39;", "'"},
-                                                        {"&amp;", "&"}}) {
-    for (auto at = text.find(entity); at != std::string::npos;
-         at = text.find(entity, at + character.size())) {
-      text.replace(at, entity.size(), character);
-    }
-  }
-  return text;
-}
 
 class SolutionPageInBrowser : public ::testing::Test {
  protected:
@@ -200,11 +185,6 @@ class SolutionPageInBrowser : public ::testing::Test {
       const auto start = dom.find("<html");
       const auto end = start == std::string::npos ? start : dom.find('>', start);
       if (end != std::string::npos) outcome.rootTag = dom.substr(start, end - start + 1);
-      static const std::regex records("data-messages=\"([^\"]*)\"");
-      std::smatch found;
-      if (std::regex_search(outcome.rootTag, found, records)) {
-        outcome.records = nlohmann::json::parse(decodeAttribute(found[1].str()), nullptr, false);
-      }
       return outcome;
     });
     return visit;
@@ -226,7 +206,18 @@ class SolutionPageInBrowser : public ::testing::Test {
   Outcome finish(Visit& visit, std::size_t count = 1) {
     EXPECT_TRUE(waitForMessages(visit, count)) << "the page posted fewer than " << count << " messages";
     images.release("GET", visit.path + "/keepalive");
-    return visit.outcome.get();
+    auto outcome = visit.outcome.get();
+    std::map<int, nlohmann::json> byNumber;
+    for (const auto& request : images.requests()) {
+      if (request.path != visit.path + "/message") continue;
+      auto record = nlohmann::json::parse(request.queryValue("record").value_or(""), nullptr, false);
+      if (record.is_object() && record.value("n", nlohmann::json()).is_number_integer()) {
+        const int number = record.value("n", 0);
+        byNumber[number] = std::move(record);
+      }
+    }
+    for (auto& [number, record] : byNumber) outcome.records.push_back(std::move(record));
+    return outcome;
   }
 
   // The heights the page posted, in order, each checked against the message contract.

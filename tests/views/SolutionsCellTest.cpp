@@ -87,10 +87,10 @@ TEST_P(SolutionsCellStyleScript, CarriesTheSheetAsAStringInItsOwnScope) {
   const auto source = cell->controller()->userScripts().at(1).source;
   EXPECT_TRUE(source.starts_with("(function () {"));
   EXPECT_TRUE(source.ends_with("})();\n"));
-  const std::string assignment = "style.textContent = ";
+  const std::string assignment = "own(style, 'textContent').set, style, ";
   const auto from = source.find(assignment);
   ASSERT_NE(from, std::string::npos);
-  const auto to = source.find(";\n", from);
+  const auto to = source.find(");\n", from);
   const auto literal = source.substr(from + assignment.size(), to - from - assignment.size());
   EXPECT_EQ(literal.find("</"), std::string::npos);
   EXPECT_EQ(nlohmann::json::parse(literal).get<std::string>(), kAwkwardSheet)

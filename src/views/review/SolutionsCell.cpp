@@ -164,8 +164,8 @@ std::string SolutionsCell::styleScript(const std::string& styleSheet) {
          "  call.call(own(style, 'textContent').set, style, " +
          literal +
          ");\n"
-         "  var parent = call.call(own(doc, 'head').get, doc) || call.call(own(doc, 'documentElement').get, "
-         "doc);\n"
+         "  var parent = call.call(own(doc, 'head').get, doc);\n"
+         "  if (!parent) parent = call.call(own(doc, 'documentElement').get, doc);\n"
          "  call.call(own(parent, 'appendChild').value, parent, style);\n"
          "})();\n";
 }
