@@ -190,21 +190,32 @@ class SolutionPageInBrowser : public ::testing::Test {
     return visit;
   }
 
-  // Waits until the page has posted `count` messages (or the browser has ended without them).
-  bool waitForMessages(Visit& visit, std::size_t count) {
+  // Waits until the server has had `count` requests for `path` (or the browser has ended without them).
+  bool waitForRequests(Visit& visit, const std::string& path, std::size_t count) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
     while (std::chrono::steady_clock::now() < deadline) {
       std::size_t seen = 0;
-      for (const auto& request : images.requests()) seen += request.path == visit.path + "/message" ? 1 : 0;
+      for (const auto& request : images.requests()) seen += request.path == path ? 1 : 0;
       if (seen >= count) return true;
       if (visit.outcome.wait_for(std::chrono::milliseconds(20)) == std::future_status::ready) return false;
     }
     return false;
   }
+  // Waits until the page has posted `count` messages.
+  bool waitForMessages(Visit& visit, std::size_t count) {
+    return waitForRequests(visit, visit.path + "/message", count);
+  }
+
+  std::string seenPaths() const {
+    std::string paths;
+    for (const auto& request : images.requests()) paths += request.path + " ";
+    return paths;
+  }
 
   // Waits for `count` messages, then lets the page end and reads what the browser made of it.
   Outcome finish(Visit& visit, std::size_t count = 1) {
-    EXPECT_TRUE(waitForMessages(visit, count)) << "the page posted fewer than " << count << " messages";
+    EXPECT_TRUE(waitForMessages(visit, count))
+        << "the page posted fewer than " << count << " messages; the server saw: " << seenPaths();
     images.release("GET", visit.path + "/keepalive");
     auto outcome = visit.outcome.get();
     std::map<int, nlohmann::json> byNumber;
@@ -329,6 +340,8 @@ TEST_F(SolutionPageInBrowser, ALazyImageThatArrivesAfterTheLoadGrowsTheReportedH
                             "/late.svg\" alt=\"\"><p>Text below.</p>"),
                     375, 600);
   ASSERT_TRUE(waitForMessages(visit, 1));
+  // The picture goes out once the page has reported and is waiting for it.
+  ASSERT_TRUE(waitForRequests(visit, "/late.svg", 1)) << "the page never asked for the picture";
   images.release("GET", "/late.svg");
   const auto heights = postedHeights(finish(visit, 2));
   ASSERT_EQ(heights.size(), 2u);
