@@ -3,10 +3,10 @@
 // service. Targets: the build's throughput at least half the encode's; the process's peak extra heap while
 // sending at most 3 times the attachments' size.
 //
-// The build writes two buffers the size of the encoded attachments (the body's copy of them and the request
-// text). Whether glibc hands those back to the kernel between iterations decides whether each iteration pays
-// for faulting them in afresh, which can cost more than the work itself; to see the build's own work, run
-// it again with the heap kept:
+// The build writes one buffer the size of the encoded attachments (the request text, made at its final size
+// with the attachments copied straight into it). Whether glibc hands such blocks back to the kernel between
+// iterations decides whether each iteration pays for faulting them in afresh, which can cost more than the
+// work itself; to see the build's own work, run it again with the heap kept:
 //   GLIBC_TUNABLES=glibc.malloc.trim_threshold=1073741824:glibc.malloc.mmap_threshold=1073741824
 //   build/release/bin/bench_ticket_attachments (one command line)
 //
@@ -134,8 +134,8 @@ void BM_TicketBodyBuild(benchmark::State& state) {
   (void)attachments();
   const std::vector<form::Property> fields{subject()};
   for (auto _ : state) {
-    network::Json body = network::makeTicketBody(fields, {"subject"}, Context::object(), attachments(),
-                                                 std::nullopt, EnvironmentMode::Production);
+    auto body = std::make_shared<const std::string>(network::makeTicketBody(
+        fields, {"subject"}, Context::object(), attachments(), std::nullopt, EnvironmentMode::Production));
     network::TarvikAPIService service(
         network::TarvikAPIService::CreateTicket{{{"X-Api-Key", "bench-key"}}, "conn-1", std::move(body)});
     const auto task = network::NetworkClient::request(std::move(service).resource());

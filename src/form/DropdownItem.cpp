@@ -70,10 +70,11 @@ void DropdownItem::updateTitle(std::string_view delimeter) {
 
 void DropdownItem::addTargetProperties(std::span<const ConditionalFieldRule> conditionalFieldRules,
                                        const SharedPropertyList& properties) {
-  const auto rule = std::find_if(conditionalFieldRules.begin(), conditionalFieldRules.end(),
-                                 [&](const ConditionalFieldRule& candidate) {
-                                   return candidate.formId == formId && candidate.value == const_;
-                                 });
+  const auto rule = std::find_if(
+      conditionalFieldRules.begin(), conditionalFieldRules.end(), [&](const ConditionalFieldRule& candidate) {
+        // A rule of no form belongs to none, not to every form without an id.
+        return candidate.formId && candidate.formId == formId && candidate.value == const_;
+      });
   if (rule == conditionalFieldRules.end()) {
     targetConditionalFieldRule.reset();
     return;

@@ -5,50 +5,57 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "form/FormRules.h"
 #include "form/JsonValues.h"
 
 namespace tarvik::form {
-namespace {
 
-// The first rule for each form id and value, so that matching every option stays one look-up each.
-class RuleIndex {
- public:
-  explicit RuleIndex(const std::vector<ConditionalFieldRule>& rules) {
-    for (std::size_t at = 0; at < rules.size(); ++at) {
-      firstRule_.try_emplace(Key{rules[at].formId, rules[at].value}, at);
+FormRules::FormRules(SharedRuleList rules) : rules_(std::move(rules)) {
+  for (std::size_t at = 0; at < rules_.size(); ++at) {
+    if (const auto& value = rules_[at].value) {
+      firstRuleOfValue_.try_emplace(*value, at);
+    } else if (!firstRuleWithoutValue_) {
+      firstRuleWithoutValue_ = at;
     }
   }
+}
 
-  // The position of the rule an option triggers.
-  [[nodiscard]] std::optional<std::size_t> ruleFor(const DropdownItem& option) const {
-    const auto found = firstRule_.find(Key{option.formId, option.const_});
-    if (found == firstRule_.end()) return std::nullopt;
-    return found->second;
+std::optional<std::size_t> FormRules::firstRuleFor(const std::optional<std::string>& value) const {
+  if (!value) return firstRuleWithoutValue_;
+  const auto found = firstRuleOfValue_.find(*value);
+  if (found == firstRuleOfValue_.end()) return std::nullopt;
+  return found->second;
+}
+
+std::unordered_map<std::string, FormRules> rulesByFormId(const std::vector<ConditionalFieldRule>& rules) {
+  std::unordered_map<std::string, std::vector<ConditionalFieldRule>> grouped;
+  for (const auto& rule : rules) {
+    if (rule.formId) grouped[*rule.formId].push_back(rule);
   }
-
- private:
-  using Key = std::pair<std::optional<std::string>, std::optional<std::string>>;
-  struct KeyHash {
-    std::size_t operator()(const Key& key) const noexcept {
-      const std::hash<std::optional<std::string>> hash;
-      return hash(key.first) * 31 + hash(key.second);
-    }
-  };
-  std::unordered_map<Key, std::size_t, KeyHash> firstRule_;
-};
-
-}  // namespace
+  std::unordered_map<std::string, FormRules> byId;
+  byId.reserve(grouped.size());
+  for (auto& [id, own] : grouped) byId.try_emplace(id, SharedRuleList(std::move(own)));
+  return byId;
+}
 
 Form Form::fromFormJson(const nlohmann::json& formJson,
                         const std::vector<ConditionalFieldRule>& conditionalFieldRules) {
+  std::vector<ConditionalFieldRule> own;
+  if (const auto id = json::stringMember(formJson, "id")) {
+    for (const auto& rule : conditionalFieldRules) {
+      if (rule.formId == id) own.push_back(rule);
+    }
+  }
+  return readForm(formJson, FormRules(SharedRuleList(std::move(own))));
+}
+
+Form readForm(const nlohmann::json& formJson, const FormRules& rules) {
   Form form;
   form.id = json::stringMember(formJson, "id");
   form.isDefault = json::boolMember(formJson, "is_default");
   form.title = json::stringMember(formJson, "title");
   form.type = json::stringMember(formJson, "type");
-  for (const auto& rule : conditionalFieldRules) {
-    if (rule.formId == form.id) form.conditionalFieldRules.push_back(rule);
-  }
+  form.conditionalFieldRules = rules.rules();
 
   const auto order = json::stringArrayMember(formJson, "ui:order");
   const auto* fields = json::member(formJson, "properties");
@@ -69,6 +76,7 @@ Form Form::fromFormJson(const nlohmann::json& formJson,
   for (const auto& field : form.properties) {
     if (requiredNames.contains(*field.name)) form.requiredProperties.push_back(field);
   }
+  if (form.conditionalFieldRules.empty()) return form;
 
   // Every option that reveals a field refers to one shared record of it, and every option that triggers
   // the same rule to one list: a form costs memory once per field, not once per option.
@@ -79,16 +87,16 @@ Form Form::fromFormJson(const nlohmann::json& formJson,
     if (selected.contains(*field.name)) revealed.push_back(field);
   }
   const SharedPropertyList revealable(std::move(revealed));
-  const RuleIndex rules(conditionalFieldRules);
+  const auto ruleList = form.conditionalFieldRules.span();
   std::unordered_map<std::size_t, const DropdownItem*> firstOptionOfRule;
   for (auto& field : form.requiredProperties) {
     if (field.propertyType != PropertyType::Dropdown) continue;
     for (auto& option : field.dropDownItems) {
-      const auto rule = rules.ruleFor(option);
+      const auto rule = rules.firstRuleFor(option.const_);
       if (!rule) continue;
       const auto [first, isFirst] = firstOptionOfRule.try_emplace(*rule, &option);
       if (isFirst) {
-        option.addTargetProperties(std::span(conditionalFieldRules).subspan(*rule, 1), revealable);
+        option.addTargetProperties(ruleList.subspan(*rule, 1), revealable);
       } else {
         option.targetConditionalFieldRule = first->second->targetConditionalFieldRule;
         option.targetProperties = first->second->targetProperties;

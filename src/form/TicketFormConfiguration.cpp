@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "form/FormRules.h"
 #include "form/JsonValues.h"
 
 namespace tarvik::form {
@@ -31,8 +32,15 @@ std::optional<TicketFormConfiguration> TicketFormConfiguration::fromJson(
       rules.push_back(ConditionalFieldRule::fromConditionalFieldRuleJson(element));
   }
   if (const auto* list = objectList(configurationJson, "forms")) {
+    // Forms of one id share its rules; a form without an id, or of an id no rule names, has none.
+    const auto byId = rulesByFormId(rules);
+    const FormRules none{SharedRuleList()};
     configuration.forms.reserve(list->size());
-    for (const auto& element : *list) configuration.forms.push_back(Form::fromFormJson(element, rules));
+    for (const auto& element : *list) {
+      const auto id = json::stringMember(element, "id");
+      const auto found = id ? byId.find(*id) : byId.end();
+      configuration.forms.push_back(readForm(element, found != byId.end() ? found->second : none));
+    }
   }
   return configuration;
 }

@@ -20,6 +20,9 @@ struct APIResource {
 
   // The JSON body of every method but GET; the query string of a GET.
   Json params = Json::object();
+  // A JSON body already written as text, sent in place of `params` when set. Shared, not copied: a
+  // ticket's body can be megabytes.
+  std::shared_ptr<const std::string> jsonText;
   Files imageParams;
   Files videoParams;
   std::shared_ptr<URLRepository> url;

@@ -89,3 +89,11 @@ std::string compactJsonText(const Json& value) {
 }
 
 }  // namespace tarvik::network
+
+namespace tarvik::network {
+
+bool isPlainJsonText(std::string_view text) {
+  return needsNoEscape(text);
+}
+
+}  // namespace tarvik::network

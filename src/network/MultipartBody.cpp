@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <random>
+#include <vector>
 
 namespace tarvik::network {
 namespace {
@@ -36,17 +37,28 @@ std::string fieldText(const Json& value) {
   return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-void appendDelimiter(std::string& bytes, const std::string& boundary) {
-  bytes.append("--").append(boundary).append(kCRLF);
+// One part: its delimiter and headers, then its content (shared file bytes or a field's text).
+struct Part {
+  std::string head;
+  std::string_view content;
+};
+
+std::string delimiterLine(const std::string& boundary) {
+  return std::string("--").append(boundary).append(kCRLF);
 }
 
-void appendMediaPart(std::string& bytes, const std::string& boundary, const std::string& key,
-                     const std::string& data, std::string_view contentType, std::string_view extension) {
-  appendDelimiter(bytes, boundary);
-  bytes.append("Content-Disposition: form-data; name=").append(quotedName(key));
-  bytes.append("; filename=").append(quotedName(multipartFileName(extension))).append(kCRLF);
-  bytes.append("Content-Type: ").append(contentType).append(kCRLF).append(kCRLF);
-  bytes.append(data).append(kCRLF);
+std::string mediaPartHead(const std::string& boundary, const std::string& key, std::string_view contentType,
+                          std::string_view extension) {
+  return delimiterLine(boundary)
+      .append("Content-Disposition: form-data; name=")
+      .append(quotedName(key))
+      .append("; filename=")
+      .append(quotedName(multipartFileName(extension)))
+      .append(kCRLF)
+      .append("Content-Type: ")
+      .append(contentType)
+      .append(kCRLF)
+      .append(kCRLF);
 }
 
 }  // namespace
@@ -73,25 +85,40 @@ std::string multipartFileName(std::string_view fileExtension) {
 MultipartBody makeMultipartBody(const Json& params, const APIResource::Files& imageParams,
                                 const APIResource::Files& videoParams, std::string boundary) {
   MultipartBody body{std::move(boundary), {}};
-  std::string& bytes = body.bytes;
+  // The parts are laid out first and the body written once at its final size: files can be megabytes.
+  std::vector<std::string> fieldTexts;
+  std::vector<Part> parts;
   if (params.is_object()) {
+    fieldTexts.reserve(params.size());
     for (const auto& [key, value] : params.items()) {
-      appendDelimiter(bytes, body.boundary);
-      bytes.append("Content-Disposition: form-data; name=")
-          .append(quotedName(key))
-          .append(kCRLF)
-          .append(kCRLF);
-      bytes.append(fieldText(value)).append(kCRLF);
+      fieldTexts.push_back(fieldText(value));
+      parts.push_back({delimiterLine(body.boundary)
+                           .append("Content-Disposition: form-data; name=")
+                           .append(quotedName(key))
+                           .append(kCRLF)
+                           .append(kCRLF),
+                       fieldTexts.back()});
     }
   }
+  const auto content = [](const std::shared_ptr<const std::string>& data) {
+    return data ? std::string_view(*data) : std::string_view();
+  };
   for (const auto& [key, data] : imageParams) {
-    appendMediaPart(bytes, body.boundary, key, data ? *data : std::string(), "image/jpeg", "jpeg");
+    parts.push_back({mediaPartHead(body.boundary, key, "image/jpeg", "jpeg"), content(data)});
   }
   if (!videoParams.empty()) {
     const auto& [key, data] = *videoParams.begin();
-    appendMediaPart(bytes, body.boundary, key, data ? *data : std::string(), "video/mov", "mov");
+    parts.push_back({mediaPartHead(body.boundary, key, "video/mov", "mov"), content(data)});
   }
-  if (!bytes.empty()) bytes.append("--").append(body.boundary).append("--").append(kCRLF);
+  if (parts.empty()) return body;
+
+  const std::string closing = std::string("--").append(body.boundary).append("--").append(kCRLF);
+  std::size_t size = closing.size();
+  for (const auto& part : parts) size += part.head.size() + part.content.size() + kCRLF.size();
+  std::string& bytes = body.bytes;
+  bytes.reserve(size);
+  for (const auto& part : parts) bytes.append(part.head).append(part.content).append(kCRLF);
+  bytes.append(closing);
   return body;
 }
 

@@ -104,8 +104,11 @@ NetworkTask::NetworkTask(const APIResource& resource) {
     if (resource.method == NetworkClientMethod::Get) {
       if (!resource.params.empty()) request.url = addQueryStringToUrlString(request.url, resource.params);
     } else {
-      if (auto text = jsonBody(resource.params))
+      if (resource.jsonText) {
+        request.body = resource.jsonText;
+      } else if (auto text = jsonBody(resource.params)) {
         request.body = std::make_shared<const std::string>(std::move(*text));
+      }
     }
   }
   if (!isValidURL(request.url)) {

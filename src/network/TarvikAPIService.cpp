@@ -43,7 +43,7 @@ void TarvikAPIService::prepareResource(APIResource& resource) const {
                  [&](const TicketConfig& k) { resource.addHeaders(k.headers); },
                  [&](const CreateTicket& k) {
                    resource.addHeaders(k.headers);
-                   resource.addParams(k.params);
+                   resource.jsonText = k.body;
                  },
                  [&](const SendEvent& k) {
                    resource.addHeaders(k.headers);
@@ -56,10 +56,6 @@ void TarvikAPIService::prepareResource(APIResource& resource) const {
 void TarvikAPIService::handOverResource(APIResource& resource) {
   std::visit(Overloaded{
                  [&](SearchFAQ& k) {
-                   resource.addHeaders(k.headers);
-                   resource.addParams(std::move(k.params));
-                 },
-                 [&](CreateTicket& k) {
                    resource.addHeaders(k.headers);
                    resource.addParams(std::move(k.params));
                  },

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -26,11 +27,11 @@ class TarvikAPIService : public NetworkAPIService {
     Headers headers;
     std::string connectorId;
   };
-  // POST "connectors/<id>/create-ticket" with the ticket body (attachments travel inside it).
+  // POST "connectors/<id>/create-ticket" with the ticket body, written (attachments travel inside it).
   struct CreateTicket {
     Headers headers;
     std::string connectorId;
-    Json params;
+    std::shared_ptr<const std::string> body;
   };
   // GET "pixels/track" with the event's query parameters.
   struct SendEvent {

@@ -44,8 +44,7 @@ TarvikClientService::TarvikClientService(std::string apiKey, std::int64_t organi
 }
 
 template <class Value, class Document>
-void TarvikClientService::run(TarvikAPIService service,
-                              Result<Document> (*decode)(const HttpResponse&),
+void TarvikClientService::run(TarvikAPIService service, Result<Document> (*decode)(const HttpResponse&),
                               std::function<Result<Value>(Document&)> read,
                               Completion<Value> completion) const {
   std::move(service).requestAnswer(
@@ -87,7 +86,8 @@ void TarvikClientService::createTicket(const std::vector<form::Property>& proper
                                        const std::vector<form::Attachment>& attachments,
                                        const std::optional<std::string>& captcha, EnvironmentMode envMode,
                                        Completion<std::string> completion) const {
-  Json body = makeTicketBody(properties, allPropertyList, initialContext, attachments, captcha, envMode);
+  auto body = std::make_shared<const std::string>(
+      makeTicketBody(properties, allPropertyList, initialContext, attachments, captcha, envMode));
   run<std::string, Json>(
       TarvikAPIService(TarvikAPIService::CreateTicket{headers_, connectorId_, std::move(body)}),
       handleResponse, parseCreateTicket, std::move(completion));

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 
+#include "network/JsonText.h"
 #include "sdk/Constants.h"
 
 namespace tarvik::network {
@@ -43,12 +45,26 @@ std::string contentType(const form::Attachment& attachment) {
   return std::string(form::rawValue(attachment.mediaType)) + "/" + extension;
 }
 
+// The compact JSON text of a value; bytes that are no UTF-8 become U+FFFD.
+std::string jsonText(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// One attachment's members as written: its content is the shared encoded text itself, or its quoted and
+// escaped form when it holds what JSON text must escape.
+struct AttachmentText {
+  std::string fileName;
+  std::string_view content;
+  std::optional<std::string> escapedContent;
+  std::string contentType;
+};
+
 }  // namespace
 
-Json makeTicketBody(const std::vector<form::Property>& properties,
-                    const std::vector<std::string>& allPropertyList, const Context& initialContext,
-                    const std::vector<form::Attachment>& attachments,
-                    const std::optional<std::string>& captcha, EnvironmentMode envMode) {
+std::string makeTicketBody(const std::vector<form::Property>& properties,
+                           const std::vector<std::string>& allPropertyList, const Context& initialContext,
+                           const std::vector<form::Attachment>& attachments,
+                           const std::optional<std::string>& captcha, EnvironmentMode envMode) {
   Json body = Json::object();
   Json answers = Json::object();
   std::set<std::string> passedNames;
@@ -68,15 +84,56 @@ Json makeTicketBody(const std::vector<form::Property>& properties,
   }
   body["properties"] = std::move(answers);
 
-  Json files = Json::array();
+  // Everything but the attachments' content is small and written as JSON first; the content goes into
+  // the final text as it is, unless it holds what JSON text must escape (never so for base64).
+  const std::string head = jsonText(body);
+  std::vector<AttachmentText> files;
+  files.reserve(attachments.size());
   for (const form::Attachment& attachment : attachments) {
-    files.push_back({{"filename", attachment.fileName},
-                     {"content_base64", attachment.base64String ? *attachment.base64String : std::string()},
-                     {"content_type", contentType(attachment)}});
+    static const std::string kNoContent;
+    const std::string& content = attachment.base64String ? *attachment.base64String : kNoContent;
+    files.push_back({.fileName = jsonText(attachment.fileName),
+                     .content = content,
+                     .escapedContent = isPlainJsonText(content)
+                                           ? std::nullopt
+                                           : std::optional<std::string>(jsonText(Json(content))),
+                     .contentType = jsonText(contentType(attachment))});
   }
-  body["attachments"] = std::move(files);
-  if (captcha) body["captcha"] = *captcha;
-  return body;
+  const std::optional<std::string> token = captcha ? std::optional(jsonText(*captcha)) : std::nullopt;
+
+  // The members in the order they are made, as the body's JSON object would write them.
+  const auto write = [&](auto&& append) {
+    append(std::string_view(head).substr(0, head.size() - 1));
+    append(",\"attachments\":[");
+    for (std::size_t at = 0; at < files.size(); ++at) {
+      if (at > 0) append(",");
+      append("{\"filename\":");
+      append(files[at].fileName);
+      append(",\"content_base64\":");
+      if (files[at].escapedContent) {
+        append(*files[at].escapedContent);
+      } else {
+        append("\"");
+        append(files[at].content);
+        append("\"");
+      }
+      append(",\"content_type\":");
+      append(files[at].contentType);
+      append("}");
+    }
+    append("]");
+    if (token) {
+      append(",\"captcha\":");
+      append(*token);
+    }
+    append("}");
+  };
+  std::size_t size = 0;
+  write([&size](std::string_view piece) { size += piece.size(); });
+  std::string text;
+  text.reserve(size);
+  write([&text](std::string_view piece) { text.append(piece); });
+  return text;
 }
 
 }  // namespace tarvik::network

@@ -51,17 +51,17 @@ TEST(FormTest, MistypedOrderOrPropertiesGiveNoFields) {
   EXPECT_TRUE(mixedRequired.requiredProperties.empty());
 }
 
-TEST(FormTest, KeepsTheRulesOfItsOwnIdAndAFormWithoutIdTheRulesWithout) {
+TEST(FormTest, KeepsTheRulesOfItsOwnIdAndAFormWithoutIdNone) {
   const std::vector<ConditionalFieldRule> rules{rule("7", "x", {}), rule(nullptr, "y", {}),
                                                 rule("8", "z", {}), rule("7", "w", {})};
   const auto seven = Form::fromFormJson({{"id", "7"}}, rules);
   ASSERT_EQ(seven.conditionalFieldRules.size(), 2u);
   EXPECT_EQ(seven.conditionalFieldRules[1].value, "w");
 
+  // A rule without a form id belongs to no form, not to every form without one.
   const auto numericId = Form::fromFormJson({{"id", 7}}, rules);
   EXPECT_FALSE(numericId.id);
-  ASSERT_EQ(numericId.conditionalFieldRules.size(), 1u);
-  EXPECT_EQ(numericId.conditionalFieldRules[0].value, "y");
+  EXPECT_TRUE(numericId.conditionalFieldRules.empty());
 }
 
 // A form with a required dropdown field whose options reveal other fields of the form.

@@ -280,14 +280,16 @@ TEST_F(ClientService, AnEventIsAGetOfPixelsTrackWithExactlyTheGivenQuery) {
 TEST(ServiceDescription, ACallMadeOnceDescribesTheSameRequestAsOneKept) {
   const TarvikAPIService::Headers headers{{"X-Api-Key", "k"}};
   const Json body = {{"properties", {{"subject", "Hi"}}}, {"attachments", {{{"content_base64", "QUJD"}}}}};
+  const auto bodyText = std::make_shared<const std::string>(body.dump());
   for (const TarvikAPIService::Kind& kind :
-       {TarvikAPIService::Kind(TarvikAPIService::CreateTicket{headers, "c-1", body}),
+       {TarvikAPIService::Kind(TarvikAPIService::CreateTicket{headers, "c-1", bodyText}),
         TarvikAPIService::Kind(TarvikAPIService::SearchFAQ{headers, body}),
         TarvikAPIService::Kind(TarvikAPIService::SendEvent{headers, {{"event", "e"}}})}) {
     const TarvikAPIService kept(kind);
     const APIResource copied = kept.resource();
     const APIResource handedOver = TarvikAPIService(kind).resource();
     EXPECT_EQ(handedOver.params, copied.params);
+    EXPECT_EQ(handedOver.jsonText, copied.jsonText) << "a written body is shared, never copied";
     EXPECT_EQ(handedOver.headers, copied.headers);
     EXPECT_EQ(handedOver.url->url(), copied.url->url());
     EXPECT_EQ(kept.resource().params, copied.params) << "a kept description still has its body";

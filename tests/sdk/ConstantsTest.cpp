@@ -96,8 +96,9 @@ TEST(ConstantsTest, TagsKeyIsNeverTranslated) {
   main.setLocalizedStrings({{"tags", "Schlagworte"}, {"Solutions", "Lösungen"}});
   EXPECT_EQ(localised("Solutions"), "Lösungen");
   EXPECT_EQ(localised("Unknown"), "Unknown");
-  const auto body = network::makeTicketBody({}, {}, Context{{"tags", {"vip"}}, {"Schlagworte", {"x"}}}, {},
-                                            std::nullopt, EnvironmentMode::Production);
+  const auto body =
+      network::Json::parse(network::makeTicketBody({}, {}, Context{{"tags", {"vip"}}, {"Schlagworte", {"x"}}},
+                                                   {}, std::nullopt, EnvironmentMode::Production));
   main.setLocalizedStrings({});
   ASSERT_TRUE(body.contains("tags")) << body.dump();
   EXPECT_EQ(body.at("tags"), network::Json::parse(R"(["vip"])"));

@@ -345,5 +345,38 @@ TEST_F(DropDownViewTest, DescribesAnOpenLevel) {
             "      ImageView icn_right_arrow\n");
 }
 
+// One level of twenty thousand options opens with all of them in list order, and the last can be picked:
+// opening a level looks each option up once, so this stays quick even under the sanitizers.
+TEST_F(DropDownViewTest, ALevelOfTwentyThousandOptionsOpensWholeAndInOrder) {
+  constexpr int kOptions = 20000;
+  constexpr int kFirstPart = 100000;
+  std::vector<nlohmann::json> extra;
+  extra.reserve(kOptions);
+  for (int at = 0; at < kOptions; ++at) {
+    // Consts of one length, as a catalogue's part numbers are: telling them apart reads them whole.
+    extra.push_back({{"const", "part-" + std::to_string(kFirstPart + at)},
+                     {"title", "Parts :: Item " + std::to_string(at)}});
+  }
+  auto overlay = openOn(productOptions(extra));
+  EXPECT_EQ(rows(*overlay), (std::vector<std::string>{"--", "Devices >", "Other", "Parts >"}));
+
+  ASSERT_TRUE(tapRow(*overlay, 3));
+  auto& table = *overlay->tableView;
+  ASSERT_EQ(table.numberOfRows(0), kOptions + 1);  // the header, then every option of the level
+  const auto titleAt = [&](int row) {
+    const auto cell = std::dynamic_pointer_cast<DropdownOptionsCell>(table.cellForRow({0, row}));
+    return cell ? cell->optionTitleLabel->text().value_or("") : std::string("no option row");
+  };
+  EXPECT_EQ(rows(*overlay).at(0), "< Parts");
+  EXPECT_EQ(titleAt(1), "Item 0");
+  EXPECT_EQ(titleAt(kOptions / 2 + 1), "Item " + std::to_string(kOptions / 2));
+  EXPECT_EQ(titleAt(kOptions), "Item " + std::to_string(kOptions - 1));
+
+  ASSERT_TRUE(tapRow(*overlay, kOptions));
+  ASSERT_EQ(owner->items.size(), 1u);
+  ASSERT_TRUE(owner->items[0].has_value());
+  EXPECT_EQ(owner->items[0]->const_, "part-" + std::to_string(kFirstPart + kOptions - 1));
+}
+
 }  // namespace
 }  // namespace tarvik::views

@@ -49,7 +49,8 @@ struct DropdownItem {
   // text when no level has any). An absent title stays absent.
   void updateTitle(std::string_view delimeter);
 
-  // Takes the first rule of the option's form whose value is the option's const (absent when none matches)
+  // Takes the first rule of the option's form whose value is the option's const (absent when none matches;
+  // a rule without a form id matches no option)
   // and, when one matched, the fields of the same form, in the given order, that the rule's select list
   // names: the records of `properties`, shared, not copies.
   void addTargetProperties(std::span<const ConditionalFieldRule> conditionalFieldRules,

@@ -8,6 +8,7 @@
 
 #include "tarvik/form/ConditionalFieldRule.h"
 #include "tarvik/form/Property.h"
+#include "tarvik/form/SharedRuleList.h"
 
 namespace tarvik::form {
 
@@ -29,8 +30,9 @@ struct Form {
   std::optional<std::string> type;
   std::vector<Property> properties;
   std::vector<Property> requiredProperties;
-  // The configuration's rules of this form, in configuration order.
-  std::vector<ConditionalFieldRule> conditionalFieldRules;
+  // The configuration's rules of this form, in configuration order: those whose form id is present and
+  // equals this form's (a form without an id has none). Shared with every other form of the same id.
+  SharedRuleList conditionalFieldRules;
   bool isSelected = false;
   bool isDefault = false;
   // Every key of "properties", named by "ui:order" or not; a set of names (its order means nothing).

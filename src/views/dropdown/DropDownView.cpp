@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
+#include <unordered_set>
 
 #include "sdk/Constants.h"
 #include "sdk/ObjectExtensions.h"
@@ -109,10 +111,11 @@ void DropDownView::updatedCellItems() {
     leaf.containsSubDropDown = false;
     level.items.push_back(std::move(leaf));
   }
-  const auto& children = open.subDropDownConstArr;
-  std::copy_if(items.begin(), items.end(), std::back_inserter(level.items), [&](const auto& item) {
-    return item.const_ && std::find(children.begin(), children.end(), *item.const_) != children.end();
-  });
+  // A level can hold tens of thousands of options: each is looked up once, not searched for.
+  const std::unordered_set<std::string_view> children(open.subDropDownConstArr.begin(),
+                                                      open.subDropDownConstArr.end());
+  std::copy_if(items.begin(), items.end(), std::back_inserter(level.items),
+               [&](const auto& item) { return item.const_ && children.contains(*item.const_); });
   level.parentItem = open;
   cellItems_ = std::move(level);
 }
