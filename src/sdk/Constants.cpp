@@ -150,8 +150,7 @@ std::string Constants::htmlHeader(const std::string& scriptNonce, const std::str
          "<style>body { display: flow-root; position: relative; }</style></head><body>";
 }
 
-const std::string Constants::webViewHeightJS =
-    "(function () {\n"
+const std::string Constants::pagePrototypeAccessJS =
     "  function own(object, name) {\n"
     "    for (var at = Object.getPrototypeOf(object); at; at = Object.getPrototypeOf(at)) {\n"
     "      var found = Object.getOwnPropertyDescriptor(at, name);\n"
@@ -159,7 +158,10 @@ const std::string Constants::webViewHeightJS =
     "    }\n"
     "    return {};\n"
     "  }\n"
-    "  var call = Function.prototype.call;\n"
+    "  var call = Function.prototype.call;\n";
+
+const std::string Constants::webViewHeightJS =
+    "(function () {\n" + pagePrototypeAccessJS +
     "  function invoke(f, self) {\n"
     "    return call.apply(f, [self].concat(Array.prototype.slice.call(arguments, 2)));\n"
     "  }\n"

@@ -159,6 +159,10 @@ struct Constants {
   [[nodiscard]] static std::string htmlHeader(const std::string& scriptNonce,
                                               const std::string& loadIdentity);
   static inline const std::string htmlFooter = "</body></html>";
+  // The start of every script injected into a solution page: `own(object, name)` finds a DOM member's
+  // descriptor on the object's prototypes, and `call` calls it, so that markup naming an element after a
+  // document member (<img name="querySelector">) cannot shadow what the scripts use.
+  static const std::string pagePrototypeAccessJS;
   // The height script, in a scope of its own. It posts {justLoaded, height, load} to "sizeNotification":
   // at the load event (a listener, so the page's handler stays) with justLoaded true, then again, with
   // justLoaded false, whenever the height changes (a late image, a <details> opened or closed), at most

@@ -150,15 +150,7 @@ std::string SolutionsCell::styleScript(const std::string& styleSheet) {
   }
   // The answer's markup can shadow document members by name (<img name="createElement">), not the
   // prototypes: every DOM method and getter comes from them.
-  return "(function () {\n"
-         "  function own(object, name) {\n"
-         "    for (var at = Object.getPrototypeOf(object); at; at = Object.getPrototypeOf(at)) {\n"
-         "      var found = Object.getOwnPropertyDescriptor(at, name);\n"
-         "      if (found) return found;\n"
-         "    }\n"
-         "    return {};\n"
-         "  }\n"
-         "  var call = Function.prototype.call;\n"
+  return "(function () {\n" + Constants::pagePrototypeAccessJS +
          "  var doc = document;\n"
          "  var style = call.call(own(doc, 'createElement').value, doc, 'style');\n"
          "  call.call(own(style, 'textContent').set, style, " +

@@ -20,6 +20,7 @@
 #include "views/confirmation/CloseConfirmationView.h"
 #include "views/flow/FlowHarness.h"
 #include "views/flow/PickedMedia.h"
+#include "views/flow/TicketFormFixture.h"
 #include "views/review/ReviewViewController.h"
 
 namespace tarvik::views::test {
@@ -103,26 +104,16 @@ TEST(SupportFlowEndToEnd, ASolvedQuestionEndsOnTheSolvedConfirmationThatClosesBy
 
 // Up to the ticket form: no article is found, and without a host answer the lone e-mail option opens the
 // ticket form at once; then the person fills it in.
-class TicketFlowTest : public ::testing::Test {
+class TicketFlowTest : public TicketFormFixture {
  protected:
   void SetUp() override {
-    flow.service().setSearchMode(support::LoopbackService::SearchMode::None);
-    flow.settings->allowAttachments = true;
+    TicketFormFixture::SetUp();
+    flow.settings->requireCaptcha = true;
     flow.settings->initialContext = {{"tags", {"app"}}};
     flow.settings->supportEmail = "support@example.com";
     platform::MailComposeViewController::setCanSendMail(true);
-    platform::Bundle::main().setInfoValue(AttachmentHandler::kPhotoLibraryUsageDescKey,
-                                          "To attach screenshots");
-    platform::PhotoLibrary::shared().setAuthorizationStatus(platform::PhotoAuthorizationStatus::authorized);
-    flow.start();
-    ASSERT_TRUE(flow.typeQuestion(kQuestion));
-    ASSERT_TRUE(flow.tapButton(Constants::continueToSolutions()));
-    ASSERT_TRUE(flow.waitFor([&] {
-      const auto ask = flow.askScreen();
-      return ask && ask->askViewModel->menuBarType() == MenuBarType::Complete;
-    }));
+    ASSERT_TRUE(openTicketForm());
     const auto ask = flow.askScreen();
-    EXPECT_EQ(ask->submitBtn->currentTitle(), Constants::submitNow());
     EXPECT_EQ(ask->contactFormView, nullptr);
     EXPECT_FALSE(ask->submitBtn->isEnabled());
     ASSERT_TRUE(flow.fillField("Email", "jane@example.com"));
@@ -134,66 +125,14 @@ class TicketFlowTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    AttachmentHandler::shared().reset();
-    platform::PhotoLibrary::shared().reset();
-    platform::Bundle::main().setInfoValue(AttachmentHandler::kPhotoLibraryUsageDescKey, std::nullopt);
-    platform::CaptchaClient::setProvider(nullptr);
+    TicketFormFixture::TearDown();
     platform::MailComposeViewController::setCanSendMail(false);
   }
 
-  // Adds a photo from the library through the attachment row's button, as a person does.
-  bool attachPhoto(const std::string& bytes, const std::optional<std::string>& libraryName) {
-    platform::PhotoLibrary::shared().addAsset("library://photo-1", libraryName);
-    if (!flow.tapButton(Constants::addFile())) return false;
-    drivers::advance(1);
-    if (!drivers::tapAlertAction(*flow.container(), Constants::photoLibrary())) return false;
-    drivers::advance(1);
-    drivers::runUntilIdle();
-    const auto picker = std::dynamic_pointer_cast<platform::ImagePickerController>(
-        flow.container()->presentedViewController());
-    if (!picker || !drivers::pickImageData(*picker, bytes, "library://photo-1")) return false;
-    drivers::advance(1);
-    return true;
-  }
-
-  // Adds a movie file through the attachment row's button.
-  bool attachMovie(const std::filesystem::path& movie) {
-    if (!flow.tapButton(Constants::addFile())) return false;
-    drivers::advance(1);
-    if (!drivers::tapAlertAction(*flow.container(), Constants::video())) return false;
-    drivers::advance(1);
-    drivers::runUntilIdle();
-    const auto picker = std::dynamic_pointer_cast<platform::ImagePickerController>(
-        flow.container()->presentedViewController());
-    if (!picker || !drivers::pickVideo(*picker, movie)) return false;
-    drivers::advance(1);
-    return true;
-  }
-
-  // The attachment row as it shows now.
-  [[nodiscard]] std::shared_ptr<AttachmentCell> attachmentRow() const {
-    const auto ask = flow.askScreen();
-    ask->view()->layoutIfNeeded();
-    const auto rows = drivers::findAll<AttachmentCell>(*ask->searchFormTableView);
-    return rows.empty() ? nullptr : rows.front();
-  }
   [[nodiscard]] bool showsSizeWarning() const {
     const auto row = attachmentRow();
     return row && !row->sizeLimitLabel->hidden &&
            row->sizeLimitLabel->text() == "Total size of attachments must be less than 10 MB";
-  }
-
-  // The ticket bodies the service received, in order.
-  [[nodiscard]] std::vector<nlohmann::json> tickets() const {
-    std::vector<nlohmann::json> bodies;
-    for (const auto& request : flow.requestsTo("create-ticket"))
-      bodies.push_back(nlohmann::json::parse(request.body));
-    return bodies;
-  }
-
-  bool waitForTickets(std::size_t count) {
-    return flow.waitFor([&] { return flow.requestsTo("create-ticket").size() >= count; }) &&
-           flow.waitFor([&] { return !platform::ProgressOverlay::isShown(*flow.askScreen()->view()); });
   }
 
   // What the person typed and chose, as the service must receive it.
@@ -201,8 +140,6 @@ class TicketFlowTest : public ::testing::Test {
     return {{"email", "jane@example.com"}, {"subject", "Blank pages"}, {"description", kQuestion},
             {"category", "refund"},        {"reason", "damaged"},      {"order", "A-1"}};
   }
-
-  FlowHarness flow;
 };
 
 TEST_F(TicketFlowTest, TheTicketCarriesEveryAnswerAndTheTokenAndEndsOnMessageSent) {
