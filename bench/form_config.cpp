@@ -2,12 +2,10 @@
 // time nlohmann-json alone takes to parse the same bytes: the reader on a parsed document, and the whole
 // path of the service client from the answer's bytes.
 //
-// The reader holds a large field's options in a few contiguous blocks of megabytes. Between iterations glibc
-// hands such blocks back to the kernel and the next iteration faults them in again, which a virtual machine
-// can make cost more than the reading itself; the parse alone reuses its small blocks. To see the reader's
-// own work, run it again with the heap kept:
-//   GLIBC_TUNABLES=glibc.malloc.trim_threshold=1073741824:glibc.malloc.mmap_threshold=1073741824
-//   build/bench/bin/bench_form_config (one command line)
+// Targets: the read at most twice the parse at 10,000 options, and at most 11 times its own cost at 1,000.
+// Measure with the allocator as a host has it (no GLIBC_TUNABLES). A large field's options are one block,
+// shared by the form's two lists of fields: glibc hands the heap's top back to the kernel when what is freed
+// there outgrows twice the largest block, and the next read would fault it all in again.
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -73,13 +73,22 @@ Form readForm(const nlohmann::json& formJson, const FormRules& rules) {
   const auto required = json::stringArrayMember(formJson, "required");
   if (!required) return form;
   const std::unordered_set<std::string> requiredNames(required->begin(), required->end());
-  for (const auto& field : form.properties) {
-    if (requiredNames.contains(*field.name)) form.requiredProperties.push_back(field);
+  const auto isRequired = [&](const Property& field) { return requiredNames.contains(*field.name); };
+  const auto copyRequired = [&] {
+    // The copies share their option lists with the fields among all fields.
+    for (const auto& field : form.properties) {
+      if (isRequired(field)) form.requiredProperties.push_back(field);
+    }
+  };
+  if (form.conditionalFieldRules.empty()) {
+    copyRequired();
+    return form;
   }
-  if (form.conditionalFieldRules.empty()) return form;
 
   // Every option that reveals a field refers to one shared record of it, and every option that triggers
-  // the same rule to one list: a form costs memory once per field, not once per option.
+  // the same rule to one list: a form costs memory once per field, not once per option. The options of
+  // the required dropdown fields learn what they reveal before those fields are copied among the required
+  // ones, so both copies of a field share one option list.
   std::unordered_set<std::string_view> selected;
   for (const auto& rule : form.conditionalFieldRules) selected.insert(rule.select.begin(), rule.select.end());
   std::vector<Property> revealed;
@@ -89,8 +98,8 @@ Form readForm(const nlohmann::json& formJson, const FormRules& rules) {
   const SharedPropertyList revealable(std::move(revealed));
   const auto ruleList = form.conditionalFieldRules.span();
   std::unordered_map<std::size_t, const DropdownItem*> firstOptionOfRule;
-  for (auto& field : form.requiredProperties) {
-    if (field.propertyType != PropertyType::Dropdown) continue;
+  for (auto& field : form.properties) {
+    if (field.propertyType != PropertyType::Dropdown || !isRequired(field)) continue;
     for (auto& option : field.dropDownItems) {
       const auto rule = rules.firstRuleFor(option.const_);
       if (!rule) continue;
@@ -103,6 +112,7 @@ Form readForm(const nlohmann::json& formJson, const FormRules& rules) {
       }
     }
   }
+  copyRequired();
   return form;
 }
 

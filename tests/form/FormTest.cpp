@@ -100,8 +100,9 @@ TEST(FormTest, OptionsOfRequiredDropdownsRevealFieldsInFormOrderByTheFirstMatchi
   EXPECT_EQ(namesOf(options[2].targetProperties), (std::vector<std::string>{"b"}));
   EXPECT_FALSE(options[3].targetConditionalFieldRule);
 
-  // The same field among all fields carries no reveals.
-  EXPECT_TRUE(form.properties.at(1).dropDownItems[0].targetProperties.empty());
+  // The same field among all fields carries the same options, reveals included, in the same block: a
+  // required field's options are held once, however many there are.
+  EXPECT_EQ(&form.properties.at(1).dropDownItems.items(), &options.items());
 }
 
 TEST(FormTest, RuleMatchingReplacesTheRuleButKeepsRevealsWhenNothingMatches) {

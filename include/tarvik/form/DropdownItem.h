@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -72,6 +75,72 @@ struct DropdownItem {
   std::shared_ptr<const ConditionalFieldRule> targetConditionalFieldRule;
   // The fields that choosing this option reveals; shared with every other option that reveals them.
   SharedPropertyList targetProperties;
+};
+
+// A dropdown field's options: a list with the value semantics of std::vector whose copies share one
+// block until one of them is changed. A form holds each required field twice (among all its fields and
+// among the required ones); a field of ten thousand options would otherwise be copied on every read of
+// a configuration. Reading never copies; the first change through a shared copy copies it, so a change
+// through one copy never shows in another.
+class DropdownItemList {
+ public:
+  using value_type = DropdownItem;
+  using size_type = std::size_t;
+  using iterator = std::vector<DropdownItem>::iterator;
+  using const_iterator = std::vector<DropdownItem>::const_iterator;
+
+  DropdownItemList() = default;
+  DropdownItemList(
+      std::vector<DropdownItem> items)  // NOLINT(google-explicit-constructor): a vector's stand-in
+      : items_(items.empty() ? nullptr : std::make_shared<std::vector<DropdownItem>>(std::move(items))) {}
+  DropdownItemList(std::initializer_list<DropdownItem> items)
+      : DropdownItemList(std::vector<DropdownItem>(items)) {}
+
+  // Reading: never copies.
+  [[nodiscard]] const std::vector<DropdownItem>& items() const { return items_ ? *items_ : none(); }
+  operator const std::vector<DropdownItem>&() const {
+    return items();
+  }  // NOLINT(google-explicit-constructor)
+  [[nodiscard]] size_type size() const { return items().size(); }
+  [[nodiscard]] bool empty() const { return items().empty(); }
+  [[nodiscard]] const_iterator begin() const { return items().begin(); }
+  [[nodiscard]] const_iterator end() const { return items().end(); }
+  [[nodiscard]] const_iterator cbegin() const { return begin(); }
+  [[nodiscard]] const_iterator cend() const { return end(); }
+  [[nodiscard]] const DropdownItem& operator[](size_type at) const { return items()[at]; }
+  [[nodiscard]] const DropdownItem& at(size_type at) const { return items().at(at); }
+  [[nodiscard]] const DropdownItem& front() const { return items().front(); }
+  [[nodiscard]] const DropdownItem& back() const { return items().back(); }
+
+  // Changing: this copy's own block from here on.
+  [[nodiscard]] iterator begin() { return own().begin(); }
+  [[nodiscard]] iterator end() { return own().end(); }
+  [[nodiscard]] DropdownItem& operator[](size_type at) { return own()[at]; }
+  [[nodiscard]] DropdownItem& at(size_type at) { return own().at(at); }
+  [[nodiscard]] DropdownItem& front() { return own().front(); }
+  [[nodiscard]] DropdownItem& back() { return own().back(); }
+  void push_back(DropdownItem item) { own().push_back(std::move(item)); }
+  void clear() { items_.reset(); }
+
+  [[nodiscard]] friend bool operator==(const DropdownItemList& a, const DropdownItemList& b) {
+    return a.items_ == b.items_ || a.items() == b.items();
+  }
+
+ private:
+  static const std::vector<DropdownItem>& none() {
+    static const std::vector<DropdownItem> empty;
+    return empty;
+  }
+  std::vector<DropdownItem>& own() {
+    if (!items_) {
+      items_ = std::make_shared<std::vector<DropdownItem>>();
+    } else if (items_.use_count() > 1) {
+      items_ = std::make_shared<std::vector<DropdownItem>>(*items_);
+    }
+    return *items_;
+  }
+
+  std::shared_ptr<std::vector<DropdownItem>> items_;
 };
 
 }  // namespace tarvik::form

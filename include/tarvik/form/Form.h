@@ -16,7 +16,7 @@ namespace tarvik::form {
 struct Form {
   // Reads one element of the configuration's "forms", given every rule of the configuration; never fails.
   // The fields are those that "ui:order" names, in its order; only the options of the required dropdown
-  // fields carry the fields they reveal.
+  // fields carry the fields they reveal (the same options among all fields and among the required ones).
   [[nodiscard]] static Form fromFormJson(const nlohmann::json& formJson,
                                          const std::vector<ConditionalFieldRule>& conditionalFieldRules);
   // The "--" form that stands for no choice.

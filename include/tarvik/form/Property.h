@@ -30,7 +30,7 @@ struct Property {
   std::optional<std::string> type;
   std::optional<PropertyType> propertyType;
   std::optional<std::string> formId;
-  std::vector<DropdownItem> dropDownItems;
+  DropdownItemList dropDownItems;
   bool isSelected = false;
   std::optional<std::string> value;
   bool booleanValue = false;
