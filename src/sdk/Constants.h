@@ -149,13 +149,15 @@ struct Constants {
 
   // Solution page contract. A page is htmlHeader(...) + the solution's HTML + htmlFooter.
   //
-  // The header of one load: a standards-mode document (whose body is as tall as its content), the
+  // The header of one load: a standards-mode document, the
   // viewport (device width, scale 1), a content security policy under which no
   // script of the page runs (only script elements carrying `scriptNonce`, which the page cannot know;
   // injected user scripts are not the page's), the page fetches nothing but images, media and fonts, and
-  // forms and <base> go nowhere; and the load's identity, which the height script posts back. The body
-  // holds its children's margins and is the containing block of what the page places absolutely, so that
-  // its box and overflow are the whole content. Both arguments are reduced to letters, digits and '-'.
+  // forms and <base> go nowhere; and the load's identity, which the height script posts back. The root and
+  // the body are as tall as their content whatever the page's own styles say (html, body { height: 100% }
+  // would make them as tall as the view, which takes its height from them); the body holds its children's
+  // margins and is the containing block of what the page places absolutely, so that its box and overflow
+  // are the whole content. Both arguments are reduced to letters, digits and '-'.
   [[nodiscard]] static std::string htmlHeader(const std::string& scriptNonce,
                                               const std::string& loadIdentity);
   static inline const std::string htmlFooter = "</body></html>";
@@ -165,11 +167,12 @@ struct Constants {
   static const std::string pagePrototypeAccessJS;
   // The height script, in a scope of its own. It posts {justLoaded, height, load} to "sizeNotification":
   // at the load event (a listener, so the page's handler stays) with justLoaded true, then again, with
-  // justLoaded false, whenever the height changes (a late image, a <details> opened or closed), at most
-  // once a frame. The height is the content's own, in CSS pixels rounded up, whatever the view's height
-  // (so a row shrinks with its content): the body's box with the overflow of everything it holds, its
-  // border and its bottom margin, or the root's box when that is taller. `load` is the load identity of
-  // the page's header.
+  // justLoaded false, whenever the height changes (a late image, a <details> opened or closed anywhere, a
+  // web font), at most once a frame. The height is the content's own, in CSS pixels rounded up, whatever
+  // the view's height (so a row shrinks with its content): the body's box with the overflow of everything
+  // it holds, its border and its bottom margin, or the root's box when that is taller. A height measured
+  // just after the view changed its height alone is not posted: content sized after the view would
+  // otherwise grow with every height the row takes. `load` is the load identity of the page's header.
   //
   // The answer's markup can shadow document members by name (<img name="querySelector">, <form
   // name="body">), though not the prototypes: the script takes every DOM method and getter it uses from

@@ -1,20 +1,25 @@
 // The solution page as a real browser runs it: the page a solution row builds (wrapper, injected style and
-// height scripts, the service's HTML) is loaded in headless Chromium. The harness plays the web view's
-// part: it injects the row's user scripts at the end of the document, marked with the page's script nonce
-// as a privileged injector would, and stands in for the "sizeNotification" message handler by sending
-// every message to a loopback server. From the first message on it keeps a request to that server open,
-// so that the page stays alive (and renders frames in real time) until the test has seen the messages it
-// waits for; --dump-dom then prints the page's root element. A person's
-// actions on the loaded page (opening a <details>, ...) are the harness's own steps, one after each
-// message.
+// height scripts, the service's HTML) is loaded in headless Chromium, in real time. The harness plays the
+// row's part: a page of its own on the loopback server holds the row's page in a frame as wide as the row,
+// takes every height the row would take (finite, 0 to the row's maximum) as the frame's height, and stands
+// in for the "sizeNotification" message handler by sending each message to the loopback server. The row's
+// user scripts are injected at the end of its document, marked with the page's script nonce as a privileged
+// injector would. A person's actions on the page (opening a <details>, ...) are the harness's steps: each
+// runs once the page has settled, that is once it has posted nothing for a number of frames after the frame
+// last took a height. The harness tells the server when the page settles and, after a longer quiet, when it
+// is idle; a test reads what the page posted once it is idle, so that a page which goes on posting fails.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <future>
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,6 +35,8 @@
 #include "tarvik/platform/Uuid.h"
 #include "views/LibraryResources.h"
 #include "views/review/SolutionsCell.h"
+
+extern char** environ;
 
 namespace tarvik::views {
 namespace {
@@ -47,38 +54,142 @@ std::optional<fs::path> findChromium() {
   return std::nullopt;
 }
 
-// The message handler's stand-in, and the harness's steps: step k runs in the frame after message k,
-// as a person's action comes in a task of its own. Each message goes to the loopback server with its
-// number and what the page's first paragraph shows before its text (the style sheet's mark). The DOM is
-// reached through the prototypes, so that the harness survives the named elements of a page.
-std::string standIn(const std::string& pageURL, const std::vector<std::string>& steps) {
+// A headless Chromium showing one address until destroyed. It runs in a process group of its own, so that
+// its helper processes end with it.
+class Browser {
+ public:
+  Browser(const fs::path& chromium, const fs::path& profile, const std::string& url, int width, int height) {
+    std::vector<std::string> arguments = {
+        chromium.string(), "--headless", "--disable-gpu", "--no-sandbox", "--no-first-run",
+        "--disable-background-networking", "--disable-component-update", "--disable-sync",
+        // A headless window counts as hidden after a while, and a hidden page renders no frames.
+        "--disable-renderer-backgrounding", "--disable-background-timer-throttling",
+        "--disable-backgrounding-occluded-windows",
+        // Headless Chromium loads lazy images at once unless told to behave as a browser does.
+        "--blink-settings=lazyLoadEnabled=true", "--user-data-dir=" + profile.string(),
+        "--window-size=" + std::to_string(width) + "," + std::to_string(height), url};
+    std::vector<char*> argv;
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    if (posix_spawn(&pid_, argv[0], &files, &attributes, argv.data(), environ) != 0) pid_ = -1;
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&files);
+  }
+  ~Browser() {
+    if (pid_ <= 0) return;
+    kill(-pid_, SIGTERM);
+    for (int waited = 0; waited < 100; ++waited) {
+      if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+        kill(-pid_, SIGKILL);  // helpers that outlived the browser
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    kill(-pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  Browser(const Browser&) = delete;
+  Browser& operator=(const Browser&) = delete;
+
+  [[nodiscard]] bool started() const { return pid_ > 0; }
+  // Whether the browser is still running.
+  [[nodiscard]] bool running() {
+    if (pid_ <= 0) return false;
+    if (waitpid(pid_, nullptr, WNOHANG) == pid_) pid_ = -1;
+    return pid_ > 0;
+  }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+// The message handler's stand-in inside the row's page: each message goes to the harness with what the
+// page's first paragraph shows before its text (the style sheet's mark) and the attributes of the page's
+// root (where the page's own scripts would leave a mark). The DOM is reached through the prototypes, so
+// that the stand-in survives the named elements of a page.
+const std::string kStandIn =
+    "(function () {\n"
+    "  var doc = document, D = Document.prototype, E = Element.prototype, harness = window.parent;\n"
+    "  window.webkit = {messageHandlers: {sizeNotification: {postMessage: function (message) {\n"
+    "    var first = D.querySelector.call(doc, 'body p');\n"
+    "    var root = Object.getOwnPropertyDescriptor(D, 'documentElement').get.call(doc);\n"
+    "    harness.tarvikMessage(message, first ? getComputedStyle(first, '::before').content : null,\n"
+    "                          E.getAttributeNames.call(root).join(' '));\n"
+    "  }}}};\n"
+    "})();\n";
+
+// Frames without a message after which the page counts as settled, and as idle.
+constexpr int kSettledFrames = 30;
+constexpr int kIdleFrames = 150;
+
+// The row's part, around the row's page at "row" beside it. Each step is the body of a function of the
+// row's document and window.
+std::string harnessPage(int width, int height, bool follow, const std::vector<std::string>& steps) {
   std::string list;
-  for (const auto& step : steps) list += "function () {\n" + step + "\n},\n";
-  return "(function () {\n"
-         "  var doc = document, D = Document.prototype;\n"
+  for (const auto& step : steps) list += "function (doc, win) {\n" + step + "\n},\n";
+  return "<!DOCTYPE html><html><head><style>html, body { margin: 0; overflow: hidden; } iframe { border: 0; "
+         "display: block; }</style></head><body><iframe id=\"row\" src=\"row\" style=\"width: " +
+         std::to_string(width) + "px; height: " + std::to_string(height) +
+         "px\"></iframe><script>\n"
+         "(function () {\n"
+         "  var frame = document.getElementById('row'), follow = " +
+         (follow ? "true" : "false") + ", maximum = " + std::to_string(SolutionsCell::kMaximumPageHeight) +
+         ";\n"
          "  var steps = [" +
          list +
          "];\n"
-         "  var count = 0;\n"
-         "  window.webkit = {messageHandlers: {sizeNotification: {postMessage: function (message) {\n"
-         "    var first = D.querySelector.call(doc, 'body p');\n"
+         "  var count = 0, quiet = 0, done = 0, settled = false, idle = false;\n"
+         "  function tell(what, query) {\n"
+         "    new Image().src = what + '?n=' + count + '&steps=' + done + query;\n"
+         "  }\n"
+         "  window.tarvikMessage = function (message, before, root) {\n"
          "    count += 1;\n"
-         "    var record = {n: count, message: message,\n"
-         "                  before: first ? getComputedStyle(first, '::before').content : null};\n"
-         "    new Image().src = '" +
-         pageURL +
-         "/message?record=' + encodeURIComponent(JSON.stringify(record));\n"
-         "    if (count === 1) new Image().src = '" +
-         pageURL +
-         "/keepalive';\n"
-         "    if (steps[count - 1]) requestAnimationFrame(steps[count - 1]);\n"
-         "  }}}};\n"
-         "})();\n";
+         "    quiet = 0;\n"
+         "    settled = idle = false;\n"
+         "    tell('message', '&record=' + encodeURIComponent(JSON.stringify(\n"
+         "        {n: count, message: message, before: before, root: root})));\n"
+         "    var height = message && message.height;\n"
+         "    if (follow && typeof height === 'number' && isFinite(height) && height >= 0 && height <= "
+         "maximum)\n"
+         "      frame.style.height = height + 'px';\n"
+         "  };\n"
+         "  function frameDone() {\n"
+         "    if (count > 0) quiet += 1;\n"
+         "    if (quiet >= " +
+         std::to_string(kSettledFrames) +
+         " && !settled) {\n"
+         "      settled = true;\n"
+         "      tell('settled', '');\n"
+         "      if (done < steps.length) {\n"
+         "        steps[done++](frame.contentDocument, frame.contentWindow);\n"
+         "        quiet = 0;\n"
+         "        settled = false;\n"
+         "      }\n"
+         "    }\n"
+         "    if (quiet >= " +
+         std::to_string(kIdleFrames) +
+         " && !idle) {\n"
+         "      idle = true;\n"
+         "      tell('idle', '');\n"
+         "    }\n"
+         "    requestAnimationFrame(frameDone);\n"
+         "  }\n"
+         "  requestAnimationFrame(frameDone);\n"
+         "})();\n"
+         "</script></body></html>";
 }
 
 // What the browser made of one page.
 struct Outcome {
-  std::string rootTag;                               // the <html ...> start tag as serialised
   nlohmann::json records = nlohmann::json::array();  // the messages the page posted, in order
   std::string identity;                              // the load identity of the page's header
 };
@@ -96,6 +207,8 @@ class SolutionPageInBrowser : public ::testing::Test {
     fs::create_directories(folder);
   }
   void TearDown() override {
+    visits.clear();  // the browsers end before their server and folder go
+    server.releaseAll();
     if (!folder.empty()) fs::remove_all(folder);
   }
 
@@ -126,101 +239,94 @@ class SolutionPageInBrowser : public ::testing::Test {
     return {page && page->html ? *page->html : std::string(), scripts};
   }
 
-  // One page in the browser: the outcome comes when the browser is done, which is once the test has let
-  // the page go (`finish`), or when the page never posted at all.
+  // One page in the browser, under a folder of its own on the loopback server.
   struct Visit {
-    Visit(std::string path, support::LoopbackService& server) : path(std::move(path)), server(&server) {}
-    Visit(Visit&&) = default;
-    Visit& operator=(Visit&&) = delete;
-    // A test that stops early still lets its browser end (a held answer would keep it waiting).
-    ~Visit() {
-      if (outcome.valid()) server->releaseAll();
-    }
-    std::string path;  // the page's own folder on the loopback server
-    support::LoopbackService* server;
-    std::future<Outcome> outcome;
+    std::string path;
+    std::string identity;
+    std::unique_ptr<Browser> browser;
   };
 
-  // Starts Chromium on the page in a window of that size, with the harness's steps after each message.
-  Visit load(const std::pair<std::string, std::vector<std::string>>& rowPage, int width, int height,
-             const std::vector<std::string>& steps = {}) {
+  // Starts Chromium on the row's page in a frame of that size, which follows the heights the page posts
+  // unless `follow` is false; `steps` run one after another, each once the page has settled.
+  Visit& load(const std::pair<std::string, std::vector<std::string>>& rowPage, int width, int height,
+              const std::vector<std::string>& steps = {}, bool follow = true) {
     auto [html, scripts] = rowPage;
-    Outcome outcome;
+    auto& visit = visits.emplace_back();
     std::smatch found;
     static const std::regex nonce("'nonce-([A-Za-z0-9-]+)'");
     static const std::regex identity(R"re(<meta name="tarvik-load" content="([^"]*)">)re");
     EXPECT_TRUE(std::regex_search(html, found, nonce)) << "the page names no script nonce";
     const std::string mark = "<script nonce=\"" + found[1].str() + "\">";
-    if (std::regex_search(html, found, identity)) outcome.identity = found[1].str();
+    if (std::regex_search(html, found, identity)) visit.identity = found[1].str();
     const auto name = platform::makeUuidString();
-    Visit visit("/page/" + name, images);
-    images.hold("GET", visit.path + "/keepalive");
-    html.insert(html.find("</head>"), mark + standIn(images.baseURL() + visit.path, steps) + "</script>");
+    visit.path = "/page/" + name + "/";
+    html.insert(html.find("</head>"), mark + kStandIn + "</script>");
     std::string injected;
     for (const auto& script : scripts) injected += mark + script + "</script>";
     html.insert(html.rfind("</body></html>"), injected);
-
-    const auto file = folder / (name + ".html");
-    std::ofstream(file, std::ios::binary) << html;
-    // Appended piece by piece: GCC 12 misreads a text prepended to a string as an overlapping copy.
-    std::string command = "'";
-    command += chromium->string();
-    command += "' --headless --disable-gpu --no-sandbox --no-first-run --user-data-dir='";
-    command += (folder / ("profile-" + name)).string();
-    // Headless Chromium loads lazy images at once unless told to behave as a browser does.
-    command += "' --blink-settings=lazyLoadEnabled=true --window-size=";
-    command += std::to_string(width);
-    command += ",";
-    command += std::to_string(height);
-    command += " --virtual-time-budget=3000 --dump-dom 'file://";
-    command += file.string();
-    command += "' 2>/dev/null";
-    visit.outcome = std::async(std::launch::async, [command, outcome]() mutable {
-      std::string dom;
-      if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) dom.append(buffer, got);
-        pclose(pipe);
-      }
-      const auto start = dom.find("<html");
-      const auto end = start == std::string::npos ? start : dom.find('>', start);
-      if (end != std::string::npos) outcome.rootTag = dom.substr(start, end - start + 1);
-      return outcome;
-    });
+    server.setAnswer("GET", visit.path + "row", support::Answer(200, html, "text/html; charset=utf-8"));
+    server.setAnswer(
+        "GET", visit.path,
+        support::Answer(200, harnessPage(width, height, follow, steps), "text/html; charset=utf-8"));
+    visit.browser = std::make_unique<Browser>(*chromium, folder / ("profile-" + name),
+                                              server.baseURL() + visit.path, width, std::max(height, 800));
+    EXPECT_TRUE(visit.browser->started()) << "Chromium did not start";
     return visit;
   }
 
-  // Waits until the server has had `count` requests for `path` (or the browser has ended without them).
-  bool waitForRequests(Visit& visit, const std::string& path, std::size_t count) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+  // The harness's reports of that kind ("message", "settled", "idle") so far, in the order they came.
+  std::vector<support::RecordedRequest> reports(const Visit& visit, const std::string& kind) const {
+    std::vector<support::RecordedRequest> found;
+    for (auto& request : server.requests()) {
+      if (request.path == visit.path + kind) found.push_back(std::move(request));
+    }
+    return found;
+  }
+
+  // Waits until the harness has made a report of that kind after at least `messages` messages, and
+  // returns the number of messages it had then; nothing when the browser ended or a long time passed.
+  std::optional<int> waitFor(Visit& visit, const std::string& kind, int messages) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (std::chrono::steady_clock::now() < deadline) {
-      std::size_t seen = 0;
-      for (const auto& request : images.requests()) seen += request.path == path ? 1 : 0;
-      if (seen >= count) return true;
-      if (visit.outcome.wait_for(std::chrono::milliseconds(20)) == std::future_status::ready) return false;
+      for (const auto& report : reports(visit, kind)) {
+        const int count = std::stoi(report.queryValue("n").value_or("0"));
+        if (count >= messages) return count;
+      }
+      if (!visit.browser->running()) return std::nullopt;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return std::nullopt;
+  }
+
+  // Waits until the page has posted `count` messages.
+  bool waitForMessages(Visit& visit, int count) { return waitFor(visit, "message", count).has_value(); }
+
+  // Waits until the server has had a request for `path` (or the browser has ended without one).
+  bool waitForRequest(Visit& visit, const std::string& path) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (std::chrono::steady_clock::now() < deadline && visit.browser->running()) {
+      for (const auto& request : server.requests()) {
+        if (request.path == path) return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return false;
-  }
-  // Waits until the page has posted `count` messages.
-  bool waitForMessages(Visit& visit, std::size_t count) {
-    return waitForRequests(visit, visit.path + "/message", count);
   }
 
   std::string seenPaths() const {
     std::string paths;
-    for (const auto& request : images.requests()) paths += request.path + " ";
+    for (const auto& request : server.requests()) paths += request.path + " ";
     return paths;
   }
 
-  // Waits for `count` messages, then lets the page end and reads what the browser made of it.
-  Outcome finish(Visit& visit, std::size_t count = 1) {
-    EXPECT_TRUE(waitForMessages(visit, count))
-        << "the page posted fewer than " << count << " messages; the server saw: " << seenPaths();
-    images.release("GET", visit.path + "/keepalive");
-    auto outcome = visit.outcome.get();
+  // Waits until the page is idle after at least `count` messages, then reads what it posted.
+  Outcome finish(Visit& visit, int count = 1) {
+    Outcome outcome;
+    outcome.identity = visit.identity;
+    EXPECT_TRUE(waitFor(visit, "idle", count))
+        << "the page never went quiet after " << count << " messages; the server saw: " << seenPaths();
     std::map<int, nlohmann::json> byNumber;
-    for (const auto& request : images.requests()) {
-      if (request.path != visit.path + "/message") continue;
+    for (const auto& request : reports(visit, "message")) {
       auto record = nlohmann::json::parse(request.queryValue("record").value_or(""), nullptr, false);
       if (record.is_object() && record.value("n", nlohmann::json()).is_number_integer()) {
         const int number = record.value("n", 0);
@@ -234,7 +340,6 @@ class SolutionPageInBrowser : public ::testing::Test {
   // The heights the page posted, in order, each checked against the message contract.
   static std::vector<double> postedHeights(const Outcome& outcome) {
     std::vector<double> heights;
-    if (!outcome.records.is_array()) return heights;
     for (const auto& record : outcome.records) {
       const auto message = record.value("message", nlohmann::json::object());
       EXPECT_EQ(message.value("justLoaded", nlohmann::json()), heights.empty());
@@ -252,14 +357,20 @@ class SolutionPageInBrowser : public ::testing::Test {
   // The one height the page posted.
   static double postedHeight(const Outcome& outcome) {
     const auto heights = postedHeights(outcome);
-    EXPECT_EQ(heights.size(), 1u) << "one message for a page that does not change; the page's root: "
-                                  << outcome.rootTag;
+    EXPECT_EQ(heights.size(), 1u) << "one message for a page that does not change: " << outcome.records;
     return heights.size() == 1 ? heights[0] : -1;
   }
 
-  support::LoopbackService images;
+  // The attributes of the page's root when it last posted.
+  static std::string rootAttributes(const Outcome& outcome) {
+    if (outcome.records.empty()) return {};
+    return outcome.records.back().value("root", std::string());
+  }
+
+  support::LoopbackService server;
   std::optional<fs::path> chromium;
   fs::path folder;
+  std::list<Visit> visits;
 };
 
 // Service HTML a browser rewrites, and the page's own scripts, inline and in an event attribute.
@@ -278,15 +389,16 @@ std::string tallSolution() {
 
 TEST_F(SolutionPageInBrowser, PostsTheContentHeightOnceWithItsLoadAndRunsNoneOfThePagesScripts) {
   const auto shortPage = rowPage(kShortSolution);
-  auto inTallView = load(shortPage, 375, 2000);
-  auto inShortView = load(shortPage, 375, 300);
-  auto tallInShortView = load(rowPage(tallSolution()), 375, 300);
+  auto& inTallView = load(shortPage, 375, 2000);
+  auto& inShortView = load(shortPage, 375, 300);
+  auto& tallInShortView = load(rowPage(tallSolution()), 375, 300);
 
   const auto tall = finish(inTallView);
   const double contentHeight = postedHeight(tall);
   EXPECT_LT(contentHeight, 600) << "the content's height, not the view's";
-  EXPECT_EQ(tall.rootTag.find("data-page-script"), std::string::npos) << "an inline script of the page ran";
-  EXPECT_EQ(tall.rootTag.find("data-page-onerror"), std::string::npos)
+  EXPECT_EQ(rootAttributes(tall).find("data-page-script"), std::string::npos)
+      << "an inline script of the page ran";
+  EXPECT_EQ(rootAttributes(tall).find("data-page-onerror"), std::string::npos)
       << "an event attribute of the page ran";
 
   // The same content in a short view reports the same height: a row shrinks back with its content.
@@ -297,7 +409,7 @@ TEST_F(SolutionPageInBrowser, PostsTheContentHeightOnceWithItsLoadAndRunsNoneOfT
 
 TEST_F(SolutionPageInBrowser, AStyleSheetWithQuotesBackslashesAndEscapesIsAppliedUnchanged) {
   const std::string sheet = "p::before { content: \"\\2022 it's\"; }\r\nbody { margin: 0; }\n/* </style> */";
-  auto visit = load(rowPage("<p>Styled</p>", sheet), 375, 400);
+  auto& visit = load(rowPage("<p>Styled</p>", sheet), 375, 400);
   const auto outcome = finish(visit);
   postedHeight(outcome);
   ASSERT_EQ(outcome.records.size(), 1u);
@@ -309,15 +421,17 @@ TEST_F(SolutionPageInBrowser, AStyleSheetWithQuotesBackslashesAndEscapesIsApplie
 TEST_F(SolutionPageInBrowser, ElementsNamedAfterDocumentMembersBreakNeitherTheStyleNorTheHeight) {
   const std::string sheet = "p::before { content: \"styled\"; }";
   const auto answer = [](const std::string& prefix) {
-    std::string html = "<p>Before the form</p><img name=\"" + prefix + "querySelector\"><img name=\"" +
-                       prefix + "createElement\"><img name=\"" + prefix + "head\"><img name=\"" + prefix +
-                       "documentElement\"><form name=\"" + prefix + "body\"><input name=\"" + prefix +
-                       "getBoundingClientRect\"></form>";
+    std::string html = "<p>Before the form</p>";
+    for (const char* member :
+         {"querySelector", "createElement", "head", "documentElement", "fonts", "addEventListener"}) {
+      html += "<img name=\"" + prefix + member + "\">";
+    }
+    html += "<form name=\"" + prefix + "body\"><input name=\"" + prefix + "getBoundingClientRect\"></form>";
     for (int i = 0; i < 6; ++i) html += "<p>Paragraph " + std::to_string(i) + " after the form.</p>";
     return html;
   };
-  auto named = load(rowPage(answer(""), sheet), 375, 600);
-  auto plain = load(rowPage(answer("not-"), sheet), 375, 600);
+  auto& named = load(rowPage(answer(""), sheet), 375, 600);
+  auto& plain = load(rowPage(answer("not-"), sheet), 375, 600);
 
   const auto namedOutcome = finish(named);
   const auto plainOutcome = finish(plain);
@@ -334,39 +448,137 @@ TEST_F(SolutionPageInBrowser, ALazyImageThatArrivesAfterTheLoadGrowsTheReportedH
   const std::string picture =
       "<svg xmlns='http://www.w3.org/2000/svg' width='300' height='900'><rect width='300' "
       "height='900'/></svg>";
-  images.setAnswer("GET", "/late.svg", support::Answer(200, picture, "image/svg+xml"));
-  images.hold("GET", "/late.svg");
-  auto visit = load(rowPage("<p>Text above the picture.</p><img loading=\"lazy\" src=\"" + images.baseURL() +
-                            "/late.svg\" alt=\"\"><p>Text below.</p>"),
-                    375, 600);
-  ASSERT_TRUE(waitForMessages(visit, 1));
-  // The picture goes out once the page has reported and is waiting for it.
-  ASSERT_TRUE(waitForRequests(visit, "/late.svg", 1)) << "the page never asked for the picture";
-  images.release("GET", "/late.svg");
+  server.setAnswer("GET", "/late.svg", support::Answer(200, picture, "image/svg+xml"));
+  server.hold("GET", "/late.svg");
+  auto& visit = load(rowPage("<p>Text above the picture.</p><img loading=\"lazy\" src=\"" + server.baseURL() +
+                             "/late.svg\" alt=\"\"><p>Text below.</p>"),
+                     375, 600);
+  ASSERT_TRUE(waitFor(visit, "settled", 1)) << "the server saw: " << seenPaths();
+  // The picture goes out once the page has reported and settled while waiting for it.
+  ASSERT_TRUE(waitForRequest(visit, "/late.svg")) << "the page never asked for the picture";
+  server.release("GET", "/late.svg");
   const auto heights = postedHeights(finish(visit, 2));
   ASSERT_EQ(heights.size(), 2u);
   EXPECT_LT(heights[0], 200);
   EXPECT_GT(heights[1], heights[0] + 800);
 }
 
-TEST_F(SolutionPageInBrowser, ADetailsOpenedAndClosedAgainIsReportedEachTime) {
-  std::string answer = "<p>Short answer.</p><details id=\"more\"><summary>More</summary>";
+const std::string kToggleMore =
+    "Document.prototype.getElementById.call(doc, 'more').toggleAttribute('open');";
+
+std::string detailsAnswer(const std::string& before, const std::string& after = "") {
+  std::string answer = before + "<details id=\"more\"><summary>More</summary>";
   for (int i = 0; i < 10; ++i) answer += "<p>Hidden line " + std::to_string(i) + "</p>";
-  answer += "</details><p>End.</p>";
-  const std::string toggle =
-      "Document.prototype.getElementById.call(document, 'more').toggleAttribute('open');";
-  auto visit = load(rowPage(answer), 375, 600, {toggle, toggle});
+  return answer + "</details>" + after;
+}
+
+// A <details> a person opens and closes again, wherever it sits: in the text, in a page whose root and
+// body are styled as tall as the view (which would otherwise keep the opened height), or inside an
+// absolutely placed box (whose growth resizes neither the root nor the body).
+struct DetailsCase {
+  const char* name;
+  std::string answer;
+};
+
+void PrintTo(const DetailsCase& value, std::ostream* out) {
+  *out << value.name;
+}
+
+class DetailsInPage : public SolutionPageInBrowser, public ::testing::WithParamInterface<DetailsCase> {};
+
+TEST_P(DetailsInPage, IsReportedOpenedAndClosedOnceEach) {
+  auto& visit = load(rowPage(GetParam().answer), 375, 600, {kToggleMore, kToggleMore});
   const auto heights = postedHeights(finish(visit, 3));
-  ASSERT_EQ(heights.size(), 3u);
+  ASSERT_EQ(heights.size(), 3u) << "opened and closed, once each";
   EXPECT_GT(heights[1], heights[0] + 200) << "opened";
   EXPECT_EQ(heights[2], heights[0]) << "closed again";
 }
 
-TEST_F(SolutionPageInBrowser, AnAbsolutelyPlacedNoteBelowTheTextCounts) {
-  auto visit =
-      load(rowPage("<p>Short.</p><div style=\"position: absolute; top: 300px\">A note.</div>"), 375, 600);
+INSTANTIATE_TEST_SUITE_P(
+    SolutionPageInBrowser, DetailsInPage,
+    ::testing::Values(DetailsCase{"InTheText", detailsAnswer("<p>Short answer.</p>", "<p>End.</p>")},
+                      DetailsCase{
+                          "InAPageAsTallAsItsView",
+                          detailsAnswer("<style>html, body { height: 100% }</style><p>Short answer.</p>",
+                                        "<p>End.</p>")},
+                      DetailsCase{"InAnAbsolutelyPlacedBox",
+                                  "<p>Short answer.</p><div style=\"position: absolute; top: 40px\">" +
+                                      detailsAnswer("") + "</div>"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Content sized after the view: the row takes each height the page posts, which makes the view taller. A
+// page settles within a few messages and then stays quiet, at a height no less than its text needs and no
+// more than that and what the page's style adds in the view it first sat in.
+struct SizedAfterViewCase {
+  const char* name;
+  std::string style;  // how the page sizes itself after the view
+  std::string open;   // around the text
+  std::string close;
+  double extra;  // what the page adds to its text's own height when the view is no taller than the text
+};
+
+void PrintTo(const SizedAfterViewCase& value, std::ostream* out) {
+  *out << value.name;
+}
+
+class PageSizedAfterItsView : public SolutionPageInBrowser,
+                              public ::testing::WithParamInterface<SizedAfterViewCase> {};
+
+TEST_P(PageSizedAfterItsView, SettlesInARowThatFollowsItsHeights) {
+  std::string text;
+  for (int i = 0; i < 4; ++i) text += "<p>Line " + std::to_string(i) + " of the answer.</p>";
+  const auto& param = GetParam();
+  auto& plain = load(rowPage(text), 375, 60);
+  auto& styled = load(rowPage(param.style + param.open + text + param.close), 375, 60);
+
+  const double textHeight = postedHeight(finish(plain));
+  const auto settledAfter = waitFor(styled, "settled", 1);
+  ASSERT_TRUE(settledAfter) << "the page never settled; the server saw: " << seenPaths();
+  EXPECT_LE(*settledAfter, 3) << "messages before the page settled";
+  const auto heights = postedHeights(finish(styled));
+  ASSERT_FALSE(heights.empty());
+  EXPECT_LE(heights.size(), 3u) << "the page went on posting after it settled";
+  EXPECT_GE(heights.back(), textHeight) << "the text is cut off";
+  EXPECT_LE(heights.back(), textHeight + param.extra + 1) << "the row grew past what the text needs";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SolutionPageInBrowser, PageSizedAfterItsView,
+    ::testing::Values(
+        SizedAfterViewCase{"RootAndBodyAsTallAsTheView",
+                           "<style>html, body { height: 100% } body { padding-bottom: 20px }</style>", "", "",
+                           20},
+        // A box at least as tall as the view it first sat in (60 px, and the margin of its paragraph that
+        // does not collapse through it), with text after it.
+        SizedAfterViewCase{"BoxAsTallAsTheView", "", "<div style=\"min-height: 100vh\"><p>Intro.</p></div>",
+                           "", 80}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A note placed below the text counts, also where the page's own markup makes the body static again.
+struct PlacedNoteCase {
+  const char* name;
+  std::string before;
+};
+
+void PrintTo(const PlacedNoteCase& value, std::ostream* out) {
+  *out << value.name;
+}
+
+class PlacedNote : public SolutionPageInBrowser, public ::testing::WithParamInterface<PlacedNoteCase> {};
+
+TEST_P(PlacedNote, BelowTheTextCounts) {
+  auto& visit = load(
+      rowPage(GetParam().before + "<p>Short.</p><div style=\"position: absolute; top: 300px\">A note.</div>"),
+      375, 600);
   EXPECT_GE(postedHeight(finish(visit)), 315);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    SolutionPageInBrowser, PlacedNote,
+    ::testing::Values(PlacedNoteCase{"InTheBody", ""},
+                      PlacedNoteCase{"BodyRestyledByAStyleSheet", "<style>body { position: static }</style>"},
+                      PlacedNoteCase{"BodyRestyledByItsOwnTag", "<body style=\"position: static\">"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tarvik::views
