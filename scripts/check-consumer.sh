@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs a configured build (default build/test) into a temporary prefix, then builds and runs the host in
-# tests/consumer against that prefix alone, compiling each installed header on its own on the way; installs
-# that host and runs it from where it was installed. Then takes the library as a subproject of the same host
+# tests/consumer against that prefix alone, compiling each installed header on its own and the README's C++
+# snippets (with only the includes they show) on the way; installs that host and runs it from where it was
+# installed. Then takes the library as a subproject of the same host
 # and checks that the host's install of the bundle (the README's snippet) lays out the whole bundle, with no
 # copy of it left in the host's own folders.
 set -euo pipefail

@@ -7,8 +7,8 @@
 #include "tarvik/platform/MainQueue.h"
 #include "tarvik/platform/Storyboard.h"
 #include "tarvik/platform/Uuid.h"
-#include "views/flow/HelperViewController.h"
 #include "views/LibraryResources.h"
+#include "views/flow/HelperViewController.h"
 
 namespace tarvik {
 
