@@ -62,6 +62,10 @@ AskViewModel Scenario::model(MenuBarType step) const {
 
 AskViewModel Scenario::modelWithForm(MenuBarType step) const {
   auto made = model(step);
+  if (made.forms.empty()) {
+    ADD_FAILURE() << "the view model offers no form to choose";
+    return made;
+  }
   made.didSelectForm(made.forms.front());
   return made;
 }
