@@ -84,7 +84,7 @@ TEST_F(AskPersonaTest, OnlyTheLatestChoiceAppliesWhenAnEarlierLoadAnswersLater) 
   service().hold("GET", configPath("Buyer"));
 
   ASSERT_TRUE(flow.pickPersona("Buyer"));
-  ASSERT_TRUE(service().waitForRequests(1, support::kPatience));
+  ASSERT_TRUE(drivers::waitUntil([&] { return configRequests().size() == 1; }, support::kPatience));
   // The progress overlay keeps a person's taps off the picker while Buyer loads, so the second choice comes
   // as the picker reports it.
   EXPECT_FALSE(flow.pickPersona("Seller"));
