@@ -1,5 +1,7 @@
 #include "viewmodel/FormRecords.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <stdexcept>
 
