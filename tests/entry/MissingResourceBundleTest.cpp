@@ -6,10 +6,9 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 #include "tarvik/TarvikSDK.h"
 #include "tarvik/platform/Bundle.h"
+#include "tarvik/platform/Uuid.h"
 #include "tarvik/platform/ViewController.h"
 
 namespace tarvik {
@@ -34,7 +33,7 @@ std::size_t countOf(const std::string& text, const std::string& part) {
 std::filesystem::path appFolder(Layout layout, const std::string& name) {
   if (layout == Layout::asBuilt) return {};
   const auto folder =
-      std::filesystem::temp_directory_path() / ("tarvik-app-" + name + "-" + std::to_string(getpid()));
+      std::filesystem::temp_directory_path() / ("tarvik-app-" + name + "-" + platform::makeUuidString());
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   if (layout == Layout::emptyBundle) {

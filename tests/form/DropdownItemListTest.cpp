@@ -19,6 +19,7 @@ TEST(DropdownItemListTest, CopiesShareTheirOptionsUntilOneChanges) {
   EXPECT_EQ(&reader.dropDownItems.items(), &field.dropDownItems.items());  // reading copies nothing
 
   Property writer = field;
+  ASSERT_EQ(writer.dropDownItems.size(), 2u);
   writer.dropDownItems[0].isSelected = true;
   writer.dropDownItems.push_back(option("c"));
   EXPECT_NE(&writer.dropDownItems.items(), &field.dropDownItems.items());
@@ -37,6 +38,7 @@ TEST(DropdownItemListTest, AChangeThroughTheOnlyHolderCopiesNothing) {
   const auto* block = &std::as_const(list).items();
   for (auto& item : list) item.isSelected = true;
   EXPECT_EQ(&std::as_const(list).items(), block);
+  ASSERT_EQ(list.size(), 1u);
   EXPECT_TRUE(list.at(0).isSelected);
 }
 

@@ -26,7 +26,7 @@ TEST(FormTest, FieldsFollowUiOrderAndRequiredFollowsItToo) {
   EXPECT_EQ(form.type, "support");
   EXPECT_FALSE(form.isDefault);  // "true" as a text is no flag
   // Names without an object are skipped; a name ordered twice is still one field, where it first stands.
-  EXPECT_EQ(namesOf(form.properties), (std::vector<std::string>{"b", "a"}));
+  ASSERT_EQ(namesOf(form.properties), (std::vector<std::string>{"b", "a"}));
   EXPECT_EQ(form.properties[0].formId, "5");
   EXPECT_EQ(namesOf(form.requiredProperties), (std::vector<std::string>{"b", "a"}));
   auto keys = form.allPropertyList;
@@ -87,10 +87,11 @@ TEST(FormTest, OptionsOfRequiredDropdownsRevealFieldsInFormOrderByTheFirstMatchi
       rule("3", nullptr, {"b"}),        // no value: matches only an option without a const
   };
   const auto form = Form::fromFormJson(formWithReveals(), rules);
-  const auto& options = form.requiredProperties.at(0).dropDownItems;
+  ASSERT_FALSE(form.requiredProperties.empty());
+  const auto& options = form.requiredProperties[0].dropDownItems;
   ASSERT_EQ(options.size(), 4u);
 
-  EXPECT_EQ(namesOf(options[0].targetProperties), (std::vector<std::string>{"a", "c"}));
+  ASSERT_EQ(namesOf(options[0].targetProperties), (std::vector<std::string>{"a", "c"}));
   ASSERT_TRUE(options[0].targetConditionalFieldRule);
   EXPECT_EQ(options[0].targetConditionalFieldRule->select, (std::vector<std::string>{"c", "a", "c"}));
   EXPECT_EQ(options[0].targetProperties[0].formId, "3");
@@ -102,7 +103,8 @@ TEST(FormTest, OptionsOfRequiredDropdownsRevealFieldsInFormOrderByTheFirstMatchi
 
   // The same field among all fields carries the same options, reveals included, in the same block: a
   // required field's options are held once, however many there are.
-  EXPECT_EQ(&form.properties.at(1).dropDownItems.items(), &options.items());
+  ASSERT_GE(form.properties.size(), 2u);
+  EXPECT_EQ(&form.properties[1].dropDownItems.items(), &options.items());
 }
 
 TEST(FormTest, RuleMatchingReplacesTheRuleButKeepsRevealsWhenNothingMatches) {

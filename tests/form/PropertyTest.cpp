@@ -95,6 +95,7 @@ TEST(PropertyTest, AnyTitleHoldingDoubleColonMakesItTheDelimiter) {
       nlohmann::json::parse(R"({"oneOf": [{"const": "1", "title": "A > B"}, {"const": "2", "title": "A"}]})"),
       "f", "1");
   EXPECT_EQ(angle.delimeter, ">");
+  ASSERT_EQ(angle.dropDownItems.size(), 2u);
   EXPECT_EQ(angle.dropDownItems[0].parentDropDownConst, "2");
 
   const auto colons = Property::fromPropertyJson(

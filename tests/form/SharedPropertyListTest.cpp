@@ -27,9 +27,11 @@ TEST(SharedPropertyList, PickedListsAndCopiesReadTheSameRecords) {
   const SharedPropertyList pool(std::vector<Property>{named("a"), named("b"), named("c")});
   const std::array<std::size_t, 2> cb{2, 1};
   const auto picked = SharedPropertyList::picking(pool, cb);
-  EXPECT_EQ(namesOf(picked), (std::vector<std::string>{"c", "b"}));
+  ASSERT_EQ(pool.size(), 3u);
+  ASSERT_EQ(namesOf(picked), (std::vector<std::string>{"c", "b"}));
   EXPECT_EQ(&picked[0], &pool[2]);
   const auto copy = picked;
+  ASSERT_EQ(copy.size(), 2u);
   EXPECT_EQ(&copy[1], &pool[1]);
   EXPECT_TRUE(SharedPropertyList().empty());
   EXPECT_EQ(SharedPropertyList().begin(), SharedPropertyList().end());
@@ -40,6 +42,9 @@ TEST(SharedPropertyList, AChangeStaysWithTheListItWasMadeThrough) {
   const std::array<std::size_t, 2> ab{0, 1};
   auto typedInto = SharedPropertyList::picking(pool, ab);
   const auto other = typedInto;
+  ASSERT_EQ(pool.size(), 2u);
+  ASSERT_EQ(typedInto.size(), 2u);
+  ASSERT_EQ(other.size(), 2u);
 
   typedInto.edit(1).value = "typed";
   EXPECT_EQ(typedInto[1].value, "typed");
@@ -61,11 +66,15 @@ TEST(SharedPropertyList, ACopiedOptionSharesItsFieldsUntilOneOfThemIsAnswered) {
       "properties": {"kind": {"oneOf": [{"const": "x", "title": "X"}, {"const": "y", "title": "Y"}]},
                      "serial": {"title": "Serial"}}})"),
                                        {revealing("x"), revealing("y")});
-  const auto& options = form.requiredProperties.at(0).dropDownItems;
+  ASSERT_FALSE(form.requiredProperties.empty());
+  const auto& options = form.requiredProperties[0].dropDownItems;
   ASSERT_EQ(options.size(), 2u);
+  ASSERT_FALSE(options[0].targetProperties.empty());
+  ASSERT_FALSE(options[1].targetProperties.empty());
   EXPECT_TRUE(options[0].targetProperties.sharesField(options[1].targetProperties, 0));
 
   auto answered = options[0];
+  ASSERT_FALSE(answered.targetProperties.empty());
   answered.targetProperties.edit(0).value = "SN-1";
   EXPECT_EQ(answered.targetProperties[0].value, "SN-1");
   EXPECT_FALSE(options[0].targetProperties[0].value);

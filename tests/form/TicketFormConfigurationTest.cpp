@@ -21,7 +21,7 @@ TEST(TicketFormConfigurationTest, ReadsFormsRulesAndInstructionsOfTheWholeDocume
   EXPECT_TRUE(hardware.isDefault);
   EXPECT_EQ(namesOf(hardware.properties),
             (std::vector<std::string>{"subject", "device", "serial", "details", "urgent"}));
-  EXPECT_EQ(namesOf(hardware.requiredProperties), (std::vector<std::string>{"subject", "device"}));
+  ASSERT_EQ(namesOf(hardware.requiredProperties), (std::vector<std::string>{"subject", "device"}));
   EXPECT_EQ(hardware.conditionalFieldRules.size(), 2u);
 
   // The rules come after the forms in the document and still reach them.
@@ -34,6 +34,8 @@ TEST(TicketFormConfigurationTest, ReadsFormsRulesAndInstructionsOfTheWholeDocume
 
   const auto& billing = configuration->forms[1];
   EXPECT_FALSE(billing.isDefault);
+  ASSERT_GE(billing.requiredProperties.size(), 2u);
+  ASSERT_FALSE(billing.requiredProperties[1].dropDownItems.empty());
   EXPECT_EQ(namesOf(billing.requiredProperties[1].dropDownItems[0].targetProperties),
             (std::vector<std::string>{"email"}));
 }

@@ -21,7 +21,12 @@ class Analytics : public ::testing::Test {
     manager.sendEvent(name, extra);
     EXPECT_TRUE(scope.service().waitForRequests(before + 1, testing::kAnswerWait));
     platform::MainQueue::main().runUntilIdle();
-    return scope.service().requests().at(before);
+    const auto requests = scope.service().requests();
+    if (requests.size() <= before) {
+      ADD_FAILURE() << "the event never reached the service";
+      return {};
+    }
+    return requests[before];
   }
 
   static Json metadataOf(const support::RecordedRequest& request) {

@@ -28,6 +28,7 @@ TEST_F(ClientService, SearchPostsTheContractBodyWithTheClientHeadersAndReadsTheA
   client.getFAQs("   ", found.completion());
   ASSERT_TRUE(found.wait());
 
+  ASSERT_GE(service.requestCount(), 1u);
   const auto request = service.requests().at(0);
   EXPECT_EQ(request.method, "POST");
   EXPECT_EQ(request.path, "/v1/solutions/search");
@@ -58,6 +59,7 @@ TEST_F(ClientService, AClientWithoutSessionSendsNoSessionHeader) {
   Delivery<Result<std::vector<FAQ>>> found;
   anonymous.getFAQs("printer", found.completion());
   ASSERT_TRUE(found.wait());
+  ASSERT_GE(service.requestCount(), 1u);
   EXPECT_FALSE(service.requests().at(0).header("x-session-id"));
 }
 
@@ -164,6 +166,7 @@ TEST_F(ClientService, TicketConfigIsAGetOfTheConnectorsConfigurationReadIntoForm
   client.getTicketConfig(config.completion());
   ASSERT_TRUE(config.wait());
 
+  ASSERT_GE(service.requestCount(), 1u);
   const auto request = service.requests().at(0);
   EXPECT_EQ(request.method, "GET");
   EXPECT_EQ(request.target, "/v1/connectors/conn-7/ticket-form-config?includeHidden=true");
@@ -181,6 +184,7 @@ TEST_F(ClientService, TheConnectorIdIsOnePathSegment) {
   Delivery<Result<form::TicketFormConfiguration>> config;
   odd.getTicketConfig(config.completion());
   ASSERT_TRUE(config.wait());
+  ASSERT_GE(service.requestCount(), 1u);
   const auto request = service.requests().at(0);
   EXPECT_EQ(request.target, "/v1/connectors/a%2Fb%20c%3Fd%23e/ticket-form-config?includeHidden=true");
   EXPECT_EQ(request.query.size(), 1u);
@@ -193,6 +197,7 @@ TEST_F(ClientService, ACreatedTicketDeliversItsIdAndANumericIdAsDecimalText) {
   ASSERT_TRUE(text.wait());
   ASSERT_TRUE(text.get().isSuccess());
   EXPECT_EQ(text.get().value(), LoopbackService::kTicketId);
+  ASSERT_GE(service.requestCount(), 1u);
   EXPECT_EQ(service.requests().at(0).target, "/v1/connectors/conn-7/create-ticket");
 
   service.setAnswer("POST", "/v1/connectors/conn-7/create-ticket", support::Answer{201, R"({"id":4242})"});
@@ -230,6 +235,7 @@ TEST_F(ClientService, TheTicketBodyCarriesFieldsAttachmentsAndTheCaptchaToken) {
   ASSERT_TRUE(ticket.wait());
   ASSERT_TRUE(ticket.get().isSuccess());
 
+  ASSERT_GE(service.requestCount(), 1u);
   EXPECT_EQ(service.requests().at(0).jsonBody(), Json::parse(R"({
     "tags": ["vip"],
     "properties": {"subject": "Screen flickers", "plan": "gold"},
@@ -255,7 +261,7 @@ TEST_F(ClientService, OverlappingCallsOnOneClientEachReachTheirOwnCompletionOnce
     found = std::move(r);
   });
   ASSERT_TRUE(platform::MainQueue::main().waitUntil([&] { return found && config; }, testing::kAnswerWait));
-  ASSERT_TRUE(service.waitForRequests(2, 1));
+  ASSERT_TRUE(service.waitForRequests(2, testing::kAnswerWait));
   platform::MainQueue::main().runUntilIdle();
   EXPECT_EQ(searches, 1);
   EXPECT_EQ(configs, 1);
@@ -270,6 +276,7 @@ TEST_F(ClientService, AnEventIsAGetOfPixelsTrackWithExactlyTheGivenQuery) {
   ASSERT_TRUE(sent.wait());
   ASSERT_TRUE(sent.get().isSuccess()) << sent.get().error().errorMessage();
   EXPECT_EQ(sent.get().value(), "Success");
+  ASSERT_GE(service.requestCount(), 1u);
   const auto request = service.requests().at(0);
   EXPECT_EQ(request.method, "GET");
   EXPECT_EQ(request.path, "/v1/pixels/track");

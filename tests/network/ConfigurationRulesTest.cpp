@@ -42,7 +42,8 @@ TEST(ConfigurationRules, ARuleWithoutAFormIdBelongsToNoFormEvenOneWithoutAnId) {
   for (const auto& form : configuration.forms) {
     EXPECT_TRUE(form.conditionalFieldRules.empty());
     ASSERT_EQ(form.requiredProperties.size(), 1u);
-    const auto& option = form.requiredProperties[0].dropDownItems.at(0);
+    ASSERT_FALSE(form.requiredProperties[0].dropDownItems.empty());
+    const auto& option = form.requiredProperties[0].dropDownItems[0];
     EXPECT_FALSE(option.targetConditionalFieldRule) << "an absent form id matches nothing";
     EXPECT_TRUE(option.targetProperties.empty());
   }
@@ -57,7 +58,9 @@ TEST(ConfigurationRules, FormsOfOneIdShareItsRules) {
     ASSERT_EQ(form.conditionalFieldRules.size(), 300u);
     EXPECT_EQ(&form.conditionalFieldRules[299], &first.conditionalFieldRules[299])
         << "one record, not a copy";
-    const auto& option = form.requiredProperties.at(0).dropDownItems.at(0);
+    ASSERT_FALSE(form.requiredProperties.empty());
+    ASSERT_FALSE(form.requiredProperties[0].dropDownItems.empty());
+    const auto& option = form.requiredProperties[0].dropDownItems[0];
     ASSERT_TRUE(option.targetConditionalFieldRule);
     ASSERT_EQ(option.targetProperties.size(), 1u);
     EXPECT_EQ(option.targetProperties[0].name, "b");
@@ -73,8 +76,10 @@ TEST(ConfigurationRules, AFormOfAnotherIdOrOfNoneHasNoneOfThem) {
   EXPECT_EQ(configuration.forms[0].conditionalFieldRules.size(), 2u);
   EXPECT_TRUE(configuration.forms[1].conditionalFieldRules.empty());
   EXPECT_TRUE(configuration.forms[2].conditionalFieldRules.empty());
-  EXPECT_FALSE(
-      configuration.forms[2].requiredProperties.at(0).dropDownItems.at(0).targetConditionalFieldRule);
+  const auto& unnamed = configuration.forms[2].requiredProperties;
+  ASSERT_FALSE(unnamed.empty());
+  ASSERT_FALSE(unnamed[0].dropDownItems.empty());
+  EXPECT_FALSE(unnamed[0].dropDownItems[0].targetConditionalFieldRule);
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ TEST(SendableKey, ATabBlanksAndTextBeyondASCIIGoOutAsTheyAre) {
   ASSERT_TRUE(found.wait());
   EXPECT_TRUE(found.get().isSuccess());
   ASSERT_EQ(scope.service().requestCount(), 1u);
+  ASSERT_GE(scope.service().requestCount(), 1u);
   EXPECT_EQ(scope.service().requests().at(0).header("X-Api-Key"), key);
 }
 

@@ -149,11 +149,13 @@ TEST_F(HostileAnswer, EveryOptionRefersToOneRecordOfEachFieldItReveals) {
   EXPECT_LT(text.size(), 100'000u);
   const auto outcome = config({200, text});
   ASSERT_TRUE(outcome.isSuccess()) << outcome.error().errorMessage();
-  const auto& form = outcome.value().forms.at(0);
+  ASSERT_FALSE(outcome.value().forms.empty());
+  const auto& form = outcome.value().forms[0];
   ASSERT_EQ(form.requiredProperties.size(), 20u);
   std::size_t references = 0;
   EXPECT_EQ(revealedRecords(form, references).size(), 20u);
   EXPECT_EQ(references, 20u * 100u * 20u);
+  ASSERT_EQ(form.requiredProperties[7].dropDownItems.size(), 100u);
   const auto& revealed = form.requiredProperties[7].dropDownItems[42].targetProperties;
   ASSERT_EQ(revealed.size(), 20u);
   EXPECT_EQ(revealed[3].name, "f3");
@@ -163,7 +165,8 @@ TEST_F(HostileAnswer, EveryOptionRefersToOneRecordOfEachFieldItReveals) {
 TEST_F(HostileAnswer, ANameTheOrderRepeatsIsOneFieldRevealedOnce) {
   const auto outcome = config({200, support::repeatedOrderConfiguration(60, 8)});
   ASSERT_TRUE(outcome.isSuccess()) << outcome.error().errorMessage();
-  const auto& form = outcome.value().forms.at(0);
+  ASSERT_FALSE(outcome.value().forms.empty());
+  const auto& form = outcome.value().forms[0];
   ASSERT_EQ(form.properties.size(), 1u);
   ASSERT_EQ(form.requiredProperties.size(), 1u);
   std::size_t references = 0;

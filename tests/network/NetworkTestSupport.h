@@ -4,12 +4,13 @@
 #include <optional>
 
 #include "network/NetworkTask.h"
+#include "support/Patience.h"
 #include "tarvik/platform/MainQueue.h"
 
 namespace tarvik::network::testing {
 
 // Seconds a test waits for an answer that must come: well above every exchange timeout used in the tests.
-inline constexpr double kAnswerWait = 20;
+inline constexpr double kAnswerWait = support::kPatience;
 
 // Runs the main queue until `holder` has a value or the wait is over.
 template <class T>

@@ -15,8 +15,9 @@ TEST_F(SearchAnswer, ArticlesComeInOrderAndTheQueryElementSetsTheQueryId) {
   const Json answer = Json::array({Json::parse(kArticle), Json::parse(kArticle), {{"queryId", "q1"}}});
   const auto result = parseFAQDetails(answer);
   ASSERT_TRUE(result.isSuccess());
-  EXPECT_EQ(result.value().size(), 2u);
-  EXPECT_EQ(result.value()[0].solutions.at(0).subTitle, "A");
+  ASSERT_EQ(result.value().size(), 2u);
+  ASSERT_EQ(result.value()[0].solutions.size(), 1u);
+  EXPECT_EQ(result.value()[0].solutions[0].subTitle, "A");
   EXPECT_EQ(AnalyticsManager::queryId(), "q1");
 }
 

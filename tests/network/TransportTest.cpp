@@ -115,6 +115,7 @@ TEST_F(Transport, PostSendsTheHeadersAndTheCompactJSONBody) {
   resource.addParams(Json{{"b", 1}, {"a", {{"nested", true}}}});
   ASSERT_TRUE(exchange(resource).isSuccess());
 
+  ASSERT_GE(service.requestCount(), 1u);
   const auto request = service.requests().at(0);
   EXPECT_EQ(request.method, "POST");
   EXPECT_EQ(request.body, R"({"b":1,"a":{"nested":true}})");
@@ -129,6 +130,7 @@ TEST_F(Transport, PostWithoutParametersSendsAnEmptyObjectAndGetSendsNoBody) {
   service.setAnswer("GET", "/v1/echo", Answer{200, "{}"});
   ASSERT_TRUE(exchange(resourceFor("echo", NetworkClientMethod::Post)).isSuccess());
   ASSERT_TRUE(exchange(resourceFor("echo", NetworkClientMethod::Get)).isSuccess());
+  ASSERT_GE(service.requestCount(), 2u);
   EXPECT_EQ(service.requests().at(0).body, "{}");
   EXPECT_EQ(service.requests().at(1).body, "");
 }
@@ -139,6 +141,7 @@ TEST_F(Transport, GetParametersArriveDecodedAsTheyWereGiven) {
   resource.addParams(Json{{"a b", "x&y=z"}, {"plus", "1+1"}, {"list", {1, "two"}}});
   ASSERT_TRUE(exchange(resource).isSuccess());
 
+  ASSERT_GE(service.requestCount(), 1u);
   const auto request = service.requests().at(0);
   EXPECT_EQ(request.queryValue("includeHidden"), "true");
   EXPECT_EQ(request.queryValue("a b"), "x&y=z");
@@ -307,6 +310,7 @@ TEST_F(Transport, MultipartPostArrivesAsFormFieldsTheServerCanParse) {
                            {"second", std::make_shared<const std::string>("dropped")}});
   ASSERT_TRUE(exchange(resource).isSuccess());
 
+  ASSERT_GE(service.requestCount(), 1u);
   const auto request = service.requests().at(0);
   EXPECT_TRUE(request.header("Content-Type")->starts_with("multipart/form-data; boundary="));
   EXPECT_EQ(request.header("Accept-Type"), "application/json");
@@ -327,6 +331,7 @@ TEST_F(Transport, MultipartListOrObjectWithTextThatIsNoUTF8StillGoesOut) {
   APIResource resource = resourceFor("upload", NetworkClientMethod::Multipart);
   resource.addParams(Json{{"tags", {"ok", "\xFF\xFE"}}, {"meta", {{"k", "a\xC3"}}}, {"raw", "\xFF"}});
   ASSERT_TRUE(exchange(resource).isSuccess());
+  ASSERT_GE(service.requestCount(), 1u);
   const auto request = service.requests().at(0);
   const auto& fields = request.formFields;
   EXPECT_EQ(fields.find("tags")->second.content, "[\"ok\",\"\xEF\xBF\xBD\xEF\xBF\xBD\"]");
@@ -358,6 +363,7 @@ TEST_F(Transport, MultipartWithAnotherMethodTextSendsNoBody) {
   resource.multipartType = "GET";
   resource.addParams(Json{{"subject", "Hi"}});
   ASSERT_TRUE(exchange(resource).isSuccess());
+  ASSERT_GE(service.requestCount(), 1u);
   const auto request = service.requests().at(0);
   EXPECT_EQ(request.method, "GET");
   EXPECT_EQ(request.body, "");

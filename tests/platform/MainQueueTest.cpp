@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/Patience.h"
+
 namespace tarvik::platform {
 namespace {
 
@@ -60,7 +62,7 @@ TEST_F(MainQueueTest, WorkPostedFromAnotherThreadRunsOnTheWaitingThread) {
       });
     }
   });
-  EXPECT_TRUE(queue.waitUntil([&] { return count == 50; }, 10));
+  EXPECT_TRUE(queue.waitUntil([&] { return count == 50; }, support::kPatience));
   worker.join();
 }
 

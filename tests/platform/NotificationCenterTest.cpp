@@ -43,6 +43,7 @@ TEST(NotificationCenterTest, DriversSetTheBeginAndEndFramesApart) {
   Screen screen;
   drivers::showKeyboard(Rect(0, 812, 375, 0), Rect(0, 521, 375, 291));
   ASSERT_EQ(screen.shown.size(), 1u);
+  ASSERT_EQ(screen.shownEnd.size(), 1u);
   EXPECT_EQ(screen.shown[0], Rect(0, 812, 375, 0));
   EXPECT_EQ(screen.shownEnd[0], Rect(0, 521, 375, 291));
   drivers::hideKeyboard();
@@ -62,6 +63,7 @@ TEST(NotificationCenterTest, FocusRaisesTheKeyboardOnceAndLeavingLowersIt) {
   ASSERT_TRUE(drivers::focus(*box));  // the keyboard stays up between two inputs
   ASSERT_EQ(screen.shown.size(), 1u);
   EXPECT_EQ(screen.hidden, 0);
+  ASSERT_EQ(screen.shownEnd.size(), 1u);
   ASSERT_TRUE(screen.shown[0] && screen.shownEnd[0]);
   EXPECT_EQ(screen.shown[0]->origin.y, 812) << "it starts below the screen";
   EXPECT_EQ(screen.shownEnd[0]->maxY(), 812) << "and ends resting on the screen's bottom edge";

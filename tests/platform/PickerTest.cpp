@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/ScratchFolder.h"
 #include "tarvik/drivers/Drivers.h"
 #include "tarvik/platform/DocumentPicker.h"
 #include "tarvik/platform/ImagePickerController.h"
@@ -38,14 +39,11 @@ struct Receiver : ImagePickerControllerDelegate, DocumentPickerDelegate, Documen
 class PickerTest : public ::testing::Test {
  protected:
   void SetUp() override { picker->delegate = receiver; }
-  void TearDown() override { std::filesystem::remove_all(dir); }
   std::filesystem::path writeFile(const std::string& name, const std::string& bytes) {
-    std::filesystem::create_directories(dir);
     std::ofstream(dir / name, std::ios::binary) << bytes;
     return dir / name;
   }
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("tarvik-picker-" + std::to_string(::getpid()));
+  support::ScratchFolder dir{"picker"};
   std::shared_ptr<Receiver> receiver = std::make_shared<Receiver>();
   std::shared_ptr<ImagePickerController> picker = std::make_shared<ImagePickerController>();
 };
@@ -65,6 +63,8 @@ TEST_F(PickerTest, APhotoReadFromDiskIsHandedBackWithItsReference) {
 
 TEST_F(PickerTest, ImageBytesThatAreNotPngHaveNoPngForm) {
   ASSERT_TRUE(drivers::pickImageData(*picker, "\xFF\xD8\xFF jpeg", std::nullopt));
+  ASSERT_EQ(receiver->picked.size(), 1u);
+  ASSERT_TRUE(receiver->picked[0].originalImage);
   EXPECT_FALSE(receiver->picked.at(0).originalImage->pngData());
   EXPECT_FALSE(PhotoLibrary::shared().assetFilename("assets-library://unknown"));
 }
@@ -72,6 +72,7 @@ TEST_F(PickerTest, ImageBytesThatAreNotPngHaveNoPngForm) {
 TEST_F(PickerTest, AMovieIsHandedBackAsItsFile) {
   const auto movie = writeFile("clip.mov", "movie-bytes");
   ASSERT_TRUE(drivers::pickVideo(*picker, movie));
+  ASSERT_EQ(receiver->picked.size(), 1u);
   EXPECT_EQ(receiver->picked.at(0).mediaType, kUTTypeMovie);
   EXPECT_EQ(receiver->picked.at(0).mediaURL, movie);
 }

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "tarvik/drivers/Drivers.h"
 #include "tarvik/platform/TextField.h"
 #include "tarvik/platform/View.h"
-#include "tarvik/drivers/Drivers.h"
 
 namespace tarvik::platform {
 namespace {
@@ -105,6 +105,7 @@ TEST_F(TextFieldTest, FocusMovesFromOneInputToAnother) {
   ASSERT_TRUE(drivers::focus(*other));
   EXPECT_FALSE(field->isFirstResponder());
   EXPECT_EQ(root->findFirstResponder(), other);
+  ASSERT_FALSE(recorder->calls.empty());
   EXPECT_EQ(recorder->calls.back(), "didEnd ''");
   EXPECT_TRUE(root->endEditing(true));
   EXPECT_FALSE(other->isFirstResponder());

@@ -82,6 +82,7 @@ TEST_F(TextViewTest, AcceptsACompositionAndCommitsItWhereTheCaretWas) {
   ASSERT_TRUE(drivers::compose(*view, "ka"));  // the input method replaces its own provisional text
   EXPECT_EQ(view->text(), "akab");
   EXPECT_EQ(view->buffer().markedRange(), (TextRange{1, 2}));
+  ASSERT_FALSE(recorder->calls.empty());
   EXPECT_EQ(recorder->calls.back(), "didChange 'akab'");
   view->setText(std::string("akab"));  // the same text written back from code changes nothing
   EXPECT_EQ(view->buffer().markedRange(), (TextRange{1, 2}));

@@ -143,6 +143,7 @@ TEST_F(ViewControllerTest, TouchesTravelFromAViewToItsController) {
   auto button = std::make_shared<View>();
   root->view()->addSubview(button);
   ASSERT_TRUE(drivers::touch(*button));
+  ASSERT_FALSE(log->empty());
   EXPECT_EQ(log->back(), "root touches");
 }
 

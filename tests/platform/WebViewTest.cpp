@@ -84,6 +84,7 @@ TEST_F(WebViewTest, EachNavigationIsAnsweredOnce) {
   auto newWindow = drivers::activateLink(*webView, "https://example.com/out", true);
   EXPECT_FALSE(newWindow.answer());
   EXPECT_EQ(webView->pendingNavigationCount(), 1u);
+  ASSERT_EQ(policy->held.size(), 1u);
   policy->held.at(0)(NavigationPolicy::allow);
   policy->held.at(0)(NavigationPolicy::cancel);  // a second answer is ignored
   EXPECT_EQ(newWindow.answer(), NavigationPolicy::allow);
@@ -140,6 +141,7 @@ TEST_F(WebViewTest, APageNavigatingByItselfIsNoLinkTapAndAsksLikeAnyNavigation) 
                                                         NavigationType::linkActivated}));
   EXPECT_EQ(refresh.answer(), NavigationPolicy::allow);
   EXPECT_FALSE(popup.answer()) << "held by the delegate";
+  ASSERT_EQ(policy->held.size(), 1u);
   policy->held.at(0)(NavigationPolicy::cancel);
   EXPECT_EQ(popup.answer(), NavigationPolicy::cancel);
 }

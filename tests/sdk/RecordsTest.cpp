@@ -102,6 +102,8 @@ TEST(FormSettingsTest, Defaults) {
 TEST(FormSettingsTest, PreFormsAreSharedAndReadThroughTheRecord) {
   FormSettings a, b;
   EXPECT_NE(a.preContactForm, b.preContactForm);
+  ASSERT_FALSE(a.supportOptions.empty());
+  ASSERT_FALSE(b.supportOptions.empty());
   EXPECT_NE(a.supportOptions[0], b.supportOptions[0]);
 
   a.preContactForm->show = true;

@@ -2,6 +2,7 @@
 
 #include "network/HttpSession.h"
 #include "network/NetworkReachabilityStatus.h"
+#include "support/Patience.h"
 #include "tarvik/TarvikSettings.h"
 #include "tarvik/platform/MainQueue.h"
 
@@ -17,10 +18,14 @@ ServiceScope::~ServiceScope() {
   // Every answer reaches the library before the scope ends, so that no completion of this scope's requests
   // lands on the main queue of a later test.
   service_.releaseAll();
-  platform::MainQueue::main().waitUntil(
-      [] { return network::HttpSession::shared().outstandingExchanges() == 0; }, 5);
+  allExchangesEnded();
   network::NetworkReachabilityStatus::setCheck(nullptr);
   TarvikSettings::reset();
+}
+
+bool allExchangesEnded(std::size_t left) {
+  return platform::MainQueue::main().waitUntil(
+      [left] { return network::HttpSession::shared().outstandingExchanges() == left; }, kPatience);
 }
 
 }  // namespace tarvik::support

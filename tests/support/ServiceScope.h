@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "support/LoopbackService.h"
 
 namespace tarvik::support {
@@ -20,5 +22,10 @@ class ServiceScope {
  private:
   LoopbackService service_;
 };
+
+// Runs the main queue until just `left` exchanges with the service are under way (waiting up to
+// kPatience): every request sent before, fire-and-forget analytics events among them, has then reached the
+// service. False when they did not end.
+bool allExchangesEnded(std::size_t left = 0);
 
 }  // namespace tarvik::support

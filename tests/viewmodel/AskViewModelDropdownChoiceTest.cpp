@@ -104,6 +104,8 @@ TEST(AskViewModelDropdownChoice, NeedsASelectedPersonaAndForm) {
 
   auto model = setup.modelWithForm();
   setup.personas.front()->isSelected = false;
+  ASSERT_FALSE(model.forms.empty());
+  ASSERT_GE(model.forms.front().requiredProperties.size(), 4U);
   const auto before = model.forms.front().requiredProperties[3].isSelected;
   model.didSelectDropDownItem(option("refund"), "category");
   EXPECT_EQ(model.forms.front().requiredProperties[3].isSelected, before);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "viewmodel/FormRecords.h"
 
 namespace tarvik::viewmodel::test {
@@ -67,6 +69,7 @@ TEST(AskViewModelFieldInput, ADropdownIsOnlyEverClearedHere) {
   model.didSelectDropDownItem(option("refund"), "category");
 
   auto answered = storedField(model, "category");
+  ASSERT_GE(answered.dropDownItems.size(), 2U);
   answered.dropDownItems[1].isSelected = true;  // would be a second choice
   model.update(answered);
   EXPECT_EQ(chosenConst(storedField(model, "category")), "refund");
@@ -100,9 +103,14 @@ TEST(AskViewModelFieldInput, EveryCopyOfARevealedFieldTakesTheAnswer) {
   auto model = setup.modelWithForm();
   model.update(typed(note, "shared", true));
   const auto& form = setup.personas.front()->forms.front();
-  EXPECT_EQ(form.requiredProperties[0].dropDownItems[0].targetProperties[0].value, "shared");
-  EXPECT_EQ(form.requiredProperties[0].dropDownItems[1].targetProperties[0].value, "shared");
-  EXPECT_EQ(form.requiredProperties[1].dropDownItems[0].targetProperties[0].value, "shared");
+  const std::vector<std::pair<std::size_t, std::size_t>> copies{{0, 0}, {0, 1}, {1, 0}};
+  for (const auto& [dropdownAt, optionAt] : copies) {
+    ASSERT_GT(form.requiredProperties.size(), dropdownAt);
+    const auto& options = form.requiredProperties[dropdownAt].dropDownItems;
+    ASSERT_GT(options.size(), optionAt);
+    ASSERT_FALSE(options[optionAt].targetProperties.empty());
+    EXPECT_EQ(options[optionAt].targetProperties[0].value, "shared") << dropdownAt << "/" << optionAt;
+  }
 }
 
 TEST(AskViewModelFieldInput, AnUnknownNameChangesNothing) {

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "tarvik/platform/MainQueue.h"
+#include "support/Patience.h"
 #include "support/ServiceScope.h"
+#include "tarvik/platform/MainQueue.h"
 #include "viewmodel/FormRecords.h"
 
 namespace tarvik::viewmodel::test {
@@ -20,7 +21,7 @@ class AskFlowTest : public ::testing::Test {
   std::optional<LoadOutcome> load(AskViewModel& model, const Persona& userType) {
     std::optional<LoadOutcome> outcome;
     model.fetchForms(userType, "session-1", [&](LoadOutcome error) { outcome = std::move(error); });
-    platform::MainQueue::main().waitUntil([&] { return outcome.has_value(); }, 20);
+    platform::MainQueue::main().waitUntil([&] { return outcome.has_value(); }, support::kPatience);
     return outcome;
   }
 
@@ -42,6 +43,7 @@ TEST_F(AskFlowTest, AsksAQuestionAndFillsTheTicketForm) {
   const auto outcome = load(ask, *customer);
   ASSERT_TRUE(outcome);
   ASSERT_FALSE(*outcome);
+  ASSERT_GE(scope.service().requestCount(), 1u);
   const auto request = scope.service().requests().at(0);
   EXPECT_EQ(request.path, kConfigPath);
   EXPECT_EQ(request.header("X-Api-Key"), "flow-key");
@@ -63,6 +65,7 @@ TEST_F(AskFlowTest, AsksAQuestionAndFillsTheTicketForm) {
   EXPECT_EQ(layout(ticket.getFormTableViewDataSource()), (std::vector<std::string>{"Header", "Category"}));
   EXPECT_FALSE(ticket.validate());
 
+  ASSERT_FALSE(ticket.forms.empty());
   ticket.didSelectForm(ticket.forms[0]);
   ticket.didSelectDropDownItem(option("refund"), "category");
   ticket.didSelectDropDownItem(option("other"), "reason");  // "other" is also an option of category
@@ -70,10 +73,11 @@ TEST_F(AskFlowTest, AsksAQuestionAndFillsTheTicketForm) {
   ticket.update(typed("subject", PropertyType::Subject, "Refund please"));
   std::vector<FormTableViewSection> sections;
   for (int build = 0; build < 3; ++build) sections = ticket.getFormTableViewDataSource();
-  EXPECT_EQ(layout(sections),
+  ASSERT_EQ(layout(sections),
             (std::vector<std::string>{"Header", "Category", "email", "subject", "description",
                                       "category/reason/order", "consent", "Attachment"}));
   const auto& revealed = sections[5].properties;
+  ASSERT_EQ(revealed.size(), 3U);
   EXPECT_EQ(chosenConst(revealed[0]), "refund");
   EXPECT_EQ(chosenConst(revealed[1]), "other");
   EXPECT_EQ(revealed[2].value, "A-1");
@@ -93,7 +97,10 @@ TEST_F(AskFlowTest, AsksAQuestionAndFillsTheTicketForm) {
   EXPECT_TRUE(ticket.showAttachmentSizeWarning);
   ticket.removeAttachment(1);
   ticket.add(form::Attachment::withSizeText("d.mov", form::MediaType::video, "", kMiB));
-  const auto attached = ticket.getFormTableViewDataSource().back().properties.front().attachments;
+  const auto withAttachments = ticket.getFormTableViewDataSource();
+  ASSERT_FALSE(withAttachments.empty());
+  ASSERT_FALSE(withAttachments.back().properties.empty());
+  const auto attached = withAttachments.back().properties.front().attachments;
   ASSERT_EQ(attached.size(), 3U);
   EXPECT_EQ(attached[1].fileName, "c.png");
   EXPECT_EQ(attached[2].fileName, "d.mov");

@@ -60,6 +60,7 @@ TEST(AskViewModelInitialContext, NeverReplacesWhatTheUserTyped) {
         {"description", "From the host"}, {"email", "host@b.co"}, {"category", "refund"}};
     auto model = setup.model();
     model.textDescription = question;
+    ASSERT_FALSE(model.forms.empty());
     model.didSelectForm(model.forms.front());
     model.update([] {
       auto email = field("email", PropertyType::Email);
@@ -93,8 +94,10 @@ TEST(AskViewModelInitialContext, ReachesRevealedFieldsLevelByLevel) {
   auto model = setup.model();
   std::vector<FormTableViewSection> sections;
   for (int build = 0; build < 4; ++build) sections = model.getFormTableViewDataSource();
+  ASSERT_GE(sections.size(), 5U);
   EXPECT_EQ(layout(sections)[4], "category/reason/details/order");
   const auto& rows = sections[4].properties;
+  ASSERT_EQ(rows.size(), 4U);
   EXPECT_EQ(chosenConst(rows[0]), "refund");
   EXPECT_EQ(chosenConst(rows[1]), "other");
   EXPECT_EQ(rows[2].value, "Too small");
@@ -108,6 +111,8 @@ TEST(AskViewModelInitialContext, ARevealedDropdownWithoutTheConstStaysUnanswered
   auto model = setup.model();
   std::vector<FormTableViewSection> sections;
   for (int build = 0; build < 3; ++build) sections = model.getFormTableViewDataSource();
+  ASSERT_GE(sections.size(), 5U);
+  ASSERT_GE(sections[4].properties.size(), 2U);
   EXPECT_EQ(sections[4].properties[1].name, "reason");
   EXPECT_FALSE(sections[4].properties[1].isSelected);
   EXPECT_EQ(sections[4].properties[1].value, std::nullopt);

@@ -32,7 +32,10 @@ TEST_P(LayoutTest, ListsTheSectionsTheRulesAdmit) {
 }
 
 const auto nothing = [](auto&) {};
-const auto chooseFirstForm = [](AskViewModel& model) { model.didSelectForm(model.forms.front()); };
+const auto chooseFirstForm = [](AskViewModel& model) {
+  ASSERT_FALSE(model.forms.empty());
+  model.didSelectForm(model.forms.front());
+};
 const auto twoPersonasNoneSelected = [](Scenario& scenario) {
   scenario.personas.front()->isSelected = false;
   scenario.personas.push_back(persona("other"));
@@ -180,6 +183,8 @@ TEST(AskViewModelSections, TheAttachmentFieldCarriesTheAttachments) {
   model.add(form::Attachment::withSizeText("a.png", form::MediaType::image, "", 10));
   model.add(form::Attachment::withSizeText("b.mov", form::MediaType::video, "", 20));
   const auto sections = model.getFormTableViewDataSource();
+  ASSERT_FALSE(sections.empty());
+  ASSERT_FALSE(sections.back().properties.empty());
   const auto& attachment = sections.back().properties.front();
   EXPECT_EQ(attachment.name, "Attachment");
   EXPECT_EQ(attachment.propertyType, PropertyType::Attachment);
@@ -300,6 +305,9 @@ TEST(AskViewModelSections, RepeatedBuildsAgree) {
   const auto second = model.getFormTableViewDataSource();
   const auto third = model.getFormTableViewDataSource();
   ASSERT_EQ(layout(second), layout(third));
+  ASSERT_GE(second.size(), 4U);
+  ASSERT_FALSE(second[3].properties.empty());
+  ASSERT_FALSE(third[3].properties.empty());
   EXPECT_EQ(second[3].properties.front().value, third[3].properties.front().value);
   EXPECT_TRUE(second[3].properties.front().isSelected);
 }

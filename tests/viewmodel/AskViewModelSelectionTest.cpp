@@ -38,12 +38,14 @@ TEST(AskViewModelSelection, ChoosesThePersonaByKeyAndConnector) {
 TEST(AskViewModelSelection, AFormChoiceGoesToThePersonaAndCarriesToTheNextStep) {
   Scenario setup({formWithEmail("1"), formWithEmail("2")});
   auto ask = setup.model(MenuBarType::Ask);
+  ASSERT_EQ(ask.forms.size(), 2U);
   ask.didSelectForm(ask.forms[1]);
   ask.update(email("me@b.co"));
 
   const auto complete = setup.model(MenuBarType::Complete);
   ASSERT_TRUE(complete.selectedForm());
   EXPECT_EQ(complete.selectedForm()->id, "2");
+  ASSERT_FALSE(complete.selectedForm()->requiredProperties.empty());
   EXPECT_EQ(complete.selectedForm()->requiredProperties[0].value, "me@b.co");
 
   ask.didSelectForm(std::nullopt);
@@ -62,6 +64,7 @@ TEST_P(AskViewModelFormChoice, FlagsTheChosenFormItself) {
   second.title = "Returns";
   Scenario setup({first, second});
   auto model = setup.model();
+  ASSERT_EQ(model.forms.size(), 2U);
   model.didSelectForm(model.forms[1]);
   EXPECT_EQ(model.selectedFormIndex(), 1U);
   EXPECT_FALSE(setup.personas.front()->forms[0].isSelected);
@@ -83,6 +86,7 @@ TEST(AskViewModelSelection, AFormChoiceNeedsAPersona) {
   Scenario setup({formWithEmail("1")});
   auto model = setup.model();
   setup.personas.front()->isSelected = false;
+  ASSERT_EQ(model.forms.size(), 1U);
   model.didSelectForm(model.forms[0]);
   EXPECT_FALSE(model.isFormSelected());
   EXPECT_FALSE(setup.personas.front()->forms[0].isSelected);
@@ -98,6 +102,7 @@ TEST(AskViewModelSelection, AnswersGoToTheFlaggedFormWhateverItsId) {
   EXPECT_EQ(model.selectedFormIndex(), 1U);
   model.update(email("me@b.co"));
   const auto& forms = setup.personas.front()->forms;
+  ASSERT_EQ(forms.size(), 3U);
   EXPECT_EQ(forms[0].requiredProperties[0].value, std::nullopt);
   EXPECT_EQ(forms[1].requiredProperties[0].value, "me@b.co");
 

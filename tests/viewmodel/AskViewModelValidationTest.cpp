@@ -79,6 +79,7 @@ TEST(AskViewModelValidation, NeedsAPersonaAndAFormChosen) {
   Scenario setup({ticketForm("1", {}), ticketForm("2", {})});
   auto model = setup.model();
   EXPECT_FALSE(model.validate());
+  ASSERT_EQ(model.forms.size(), 2U);
   model.didSelectForm(model.forms[1]);
   EXPECT_TRUE(model.validate());
   setup.personas.front()->isSelected = false;

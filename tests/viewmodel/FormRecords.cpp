@@ -1,5 +1,7 @@
 #include "viewmodel/FormRecords.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -62,6 +64,10 @@ AskViewModel Scenario::model(MenuBarType step) const {
 
 AskViewModel Scenario::modelWithForm(MenuBarType step) const {
   auto made = model(step);
+  if (made.forms.empty()) {
+    ADD_FAILURE() << "the view model offers no form to choose";
+    return made;
+  }
   made.didSelectForm(made.forms.front());
   return made;
 }

@@ -36,7 +36,9 @@ TEST(RevealedFields, TheAnswersUnderTheChosenOptionsAreSent) {
   model.didSelectDropDownItem(option("damaged"), "reason");
   model.update(answered("photo", "attached"));
   EXPECT_EQ(sentBesideTheForm(model), (std::vector<std::string>{"reason", "order", "photo"}));
+  ASSERT_TRUE(model.selectedForm());
   const auto sent = answeredRevealedFields(model.selectedForm()->requiredProperties);
+  ASSERT_GE(sent.size(), 2U);
   EXPECT_EQ(sent[1].value, "A-1");
 
   model.didSelectDropDownItem(option("other"), "reason");

@@ -367,7 +367,9 @@ TEST_F(DropDownViewTest, ALevelOfTwentyThousandOptionsOpensWholeAndInOrder) {
     const auto cell = std::dynamic_pointer_cast<DropdownOptionsCell>(table.cellForRow({0, row}));
     return cell ? cell->optionTitleLabel->text().value_or("") : std::string("no option row");
   };
-  EXPECT_EQ(rows(*overlay).at(0), "< Parts");
+  const auto shown = rows(*overlay);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown[0], "< Parts");
   EXPECT_EQ(titleAt(1), "Item 0");
   EXPECT_EQ(titleAt(kOptions / 2 + 1), "Item " + std::to_string(kOptions / 2));
   EXPECT_EQ(titleAt(kOptions), "Item " + std::to_string(kOptions - 1));

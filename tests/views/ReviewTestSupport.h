@@ -58,8 +58,8 @@ inline std::vector<std::string> eventNames(const support::LoopbackService& servi
   return names;
 }
 
-// Waits until the service has received `count` events (fire and forget: they arrive in the order sent,
-// one connection each, so a test waits for them before reading).
+// Waits until the service has received `count` events. They are fire and forget, one connection each:
+// those sent together arrive in any order, so a test waits for every event it then reads.
 inline bool waitForEvents(const support::LoopbackService& service, std::size_t count) {
   return platform::MainQueue::main().waitUntil([&] { return eventNames(service).size() >= count; },
                                                network::testing::kAnswerWait);

@@ -207,6 +207,7 @@ TEST_F(ReviewScreen, ArticleTitlesAreLightBlueLinksAndTheListEndsAboveTheButtons
 TEST_F(ReviewScreen, OpeningAndClosingRowsSendsTheirEventsAndSizesEachRowByItsOwnPage) {
   auto screen = show(search());
   const auto intercept = eventsReceived(service());
+  ASSERT_EQ(intercept.size(), 2U);
   const auto& shown = intercept[0].name == "intercept_shown" ? intercept[0] : intercept[1];
   EXPECT_EQ(shown.metadata.value("solution_ids", nlohmann::json()),
             nlohmann::json({"sol-a", "sol-b", "sol-c"}));
@@ -319,7 +320,7 @@ TEST_F(ReviewScreen, VerdictsReachTheRootContainerAfterTheirEvents) {
   // gets it while the root container waits.
   std::vector<std::vector<std::string>> seenAtVerdict;
   root->onVerdict = [&](bool) {
-    waitForEvents(service(), 3 + seenAtVerdict.size());
+    EXPECT_TRUE(waitForEvents(service(), 3 + seenAtVerdict.size()));
     auto names = eventNames(service());
     names.erase(names.begin(), names.begin() + std::min<std::size_t>(2, names.size()));
     seenAtVerdict.push_back(names);

@@ -84,6 +84,7 @@ class SolutionsCellStyleScript : public SolutionsCellStyleSheet {};
 
 TEST_P(SolutionsCellStyleScript, CarriesTheSheetAsAStringInItsOwnScope) {
   auto cell = openRow();
+  ASSERT_GE(cell->controller()->userScripts().size(), 2U);
   const auto source = cell->controller()->userScripts().at(1).source;
   EXPECT_TRUE(source.starts_with("(function () {"));
   EXPECT_TRUE(source.ends_with("})();\n"));

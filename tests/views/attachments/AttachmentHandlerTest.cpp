@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScratchFolder.h"
 #include "tarvik/drivers/Drivers.h"
 #include "tarvik/platform/AlertController.h"
 #include "tarvik/platform/Application.h"
@@ -199,7 +200,8 @@ TEST_F(AttachmentHandlerTest, APickedPhotoReachesTheScreenWithItsAssetNameAndThe
 }
 
 TEST_F(AttachmentHandlerTest, APickedMovieIsHandedOverAndItsSizeLinePrintsTheRealSize) {
-  const auto movie = std::filesystem::temp_directory_path() / "tarvik-attachment-test-clip.mov";
+  const support::ScratchFolder dir("attachment");
+  const auto movie = dir / "tarvik-attachment-test-clip.mov";
   {
     std::ofstream out(movie, std::ios::binary);
     out << std::string(5 * 1024 * 1024 + 512 * 1024, 'x');  // 5.5 MiB

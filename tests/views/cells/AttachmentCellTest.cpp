@@ -57,8 +57,13 @@ class AttachmentCellTest : public ::testing::Test {
 
   [[nodiscard]] std::vector<std::string> shownLines() const {
     std::vector<std::string> lines;
+    if (cell->attachmentLabels.size() != cell->attachmentContainerViews.size()) {
+      ADD_FAILURE() << "every line has a label";
+      return lines;
+    }
     for (std::size_t i = 0; i < cell->attachmentContainerViews.size(); ++i) {
-      if (!cell->attachmentContainerViews[i]->hidden) lines.push_back(*cell->attachmentLabels[i]->text());
+      if (!cell->attachmentContainerViews[i]->hidden)
+        lines.push_back(cell->attachmentLabels[i]->text().value_or(""));
     }
     return lines;
   }
@@ -98,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, AttachmentCellCountTest,
 
 TEST_F(AttachmentCellTest, ACrossAsksToRemoveItsOwnLinesFileOnly) {
   configure(2);
+  ASSERT_GE(cell->crossBtns.size(), 5U);
   ASSERT_TRUE(drivers::tap(*cell->crossBtns[1]));
   ASSERT_TRUE(drivers::tap(*cell->attachmentBtn));
   EXPECT_FALSE(drivers::tap(*cell->crossBtns[3]));                         // its line is hidden
@@ -108,6 +114,7 @@ TEST_F(AttachmentCellTest, ACrossAsksToRemoveItsOwnLinesFileOnly) {
 
   configure(6);
   ASSERT_TRUE(drivers::tap(*cell->crossBtns[4]));
+  ASSERT_FALSE(recorder->taps.empty());
   EXPECT_EQ(recorder->taps.back(), "remove 4");
 }
 

@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽",
                     "1 more character required", "cross", false},
         CounterCase{"FamilyEmojiJoined",
-                    "👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍"
+                    "👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨"
+                    "‍"
                     "👩"
                     "‍👧",
                     "(Characters: 10)", "tick", false},
@@ -188,6 +189,7 @@ TEST_F(QuestionTextViewCellTest, ATouchOnTheRowOutsideTheBoxPutsTheKeyboardAway)
   ASSERT_TRUE(drivers::typeCharacters(*cell->questionTextView, "abc"));
   ASSERT_TRUE(drivers::touch(*cell->contentView()));
   EXPECT_FALSE(cell->questionTextView->isFirstResponder());
+  ASSERT_FALSE(recorder->reports.empty());
   EXPECT_EQ(recorder->reports.back(), "end 'abc' 1.0");
 }
 

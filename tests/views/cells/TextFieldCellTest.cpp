@@ -158,6 +158,7 @@ TEST_F(TextFieldCellTest, ATouchOnTheRowOutsideTheFieldPutsTheKeyboardAway) {
   ASSERT_TRUE(drivers::typeCharacters(*cell->inputField, "x"));
   ASSERT_TRUE(drivers::touch(*cell->titleLabel));
   EXPECT_FALSE(cell->inputField->isFirstResponder());
+  ASSERT_FALSE(recorder->reports.empty());
   EXPECT_EQ(recorder->reports.back(), "end 'x' 2.0");
 }
 

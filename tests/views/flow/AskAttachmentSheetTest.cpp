@@ -17,8 +17,8 @@ TEST_F(AskAttachmentSheetTest, TheSheetIsAnchoredAtTheAddFileButton) {
   // No article is found and the e-mail option alone leads to the ticket form.
   ASSERT_TRUE(flow.typeQuestion("My parcel never arrived"));
   ASSERT_TRUE(flow.press("Continue to Solutions"));
-  ASSERT_TRUE(drivers::waitUntil([&] { return flow.selectedStep() == "COMPLETE"; }, 10));
-  ASSERT_TRUE(drivers::waitUntil([&] { return !isLoading(); }, 5));
+  ASSERT_TRUE(drivers::waitUntil([&] { return flow.selectedStep() == "COMPLETE"; }, support::kPatience));
+  ASSERT_TRUE(waitForForms());
 
   auto screen = flow.screen();
   ASSERT_NE(screen, nullptr);

@@ -19,9 +19,9 @@ class AskCompleteButtonsTest : public FlowFixture, public ::testing::WithParamIn
   // The person asks, and goes on to the contact step (through the articles when there are any).
   bool reachComplete() {
     if (!flow.typeQuestion("My parcel never arrived") || !flow.press("Continue to Solutions")) return false;
-    if (!drivers::waitUntil([&] { return flow.selectedStep() != "ASK"; }, 10)) return false;
+    if (!drivers::waitUntil([&] { return flow.selectedStep() != "ASK"; }, support::kPatience)) return false;
     if (flow.selectedStep() == "REVIEW" && !flow.press("I Need Help")) return false;
-    return drivers::waitUntil([&] { return flow.selectedStep() == "COMPLETE"; }, 10);
+    return drivers::waitUntil([&] { return flow.selectedStep() == "COMPLETE"; }, support::kPatience);
   }
 
   // The visible button of the step's bar reading `title`.

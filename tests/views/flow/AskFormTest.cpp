@@ -129,7 +129,9 @@ TEST_F(AskFormTest, SwitchCountsAsAnsweredOnAndOff) {
   EXPECT_TRUE(canContinue()) << "off is an answer too";
   auto row = flow.row("May we call you?");
   ASSERT_NE(row, nullptr);
-  EXPECT_FALSE(drivers::findAll<platform::Switch>(*row).front()->isOn());
+  const auto switches = drivers::findAll<platform::Switch>(*row);
+  ASSERT_EQ(switches.size(), 1U);
+  EXPECT_FALSE(switches[0]->isOn());
 }
 
 TEST_F(AskFormTest, DropdownChoiceRevealsFieldsAndAnotherChoiceHidesThem) {

@@ -80,7 +80,11 @@ TEST_F(AskKeyboardTest, TypingTheQuestionLiftsTheBarAndLeavingItLowersIt) {
   ASSERT_TRUE(flow.pickPersona("Buyer"));
   ASSERT_TRUE(waitForForms());
   const auto resting = bar();
-  auto box = drivers::findAll<platform::TextView>(*flow.form()).front();
+  const auto form = flow.form();
+  ASSERT_TRUE(form);
+  const auto boxes = drivers::findAll<platform::TextView>(*form);
+  ASSERT_FALSE(boxes.empty());
+  auto box = boxes.front();
 
   ASSERT_TRUE(drivers::focus(*box));
   EXPECT_LT(bar().origin.y, resting.origin.y);

@@ -30,10 +30,6 @@ class AskPersonaAnalyticsTest : public FlowFixture {
     }
     return found;
   }
-  // Events are sent without waiting for them: lets those on their way arrive.
-  static void settle() {
-    drivers::waitUntil([] { return network::HttpSession::shared().outstandingExchanges() == 0; }, 5);
-  }
 
   // The persona picker reports a tap on the tile at `index`, as it does for a person's tap.
   bool pickerReports(int index) {
@@ -48,7 +44,7 @@ class AskPersonaAnalyticsTest : public FlowFixture {
 
   // Waits until the service has been asked for that many form configurations.
   bool loadsAsked(std::size_t count) {
-    return drivers::waitUntil([&] { return configRequests().size() >= count; }, 5);
+    return drivers::waitUntil([&] { return configRequests().size() >= count; }, support::kPatience);
   }
 
   // Whether the question row can take the person's typing now.
@@ -61,7 +57,7 @@ TEST_F(AskPersonaAnalyticsTest, EventsAfterAChoiceCarryTheChosenPersonasOrganisa
   ASSERT_TRUE(flow.pickPersona("Seller"));
   ASSERT_TRUE(waitForForms());
   ASSERT_TRUE(flow.typeQuestion("Where is my parcel?"));
-  settle();
+  ASSERT_TRUE(support::allExchangesEnded()) << "the events on their way arrive";
   const std::pair<std::string, std::string> seller{"8", "key-Seller"};
   EXPECT_THAT(credentialsOf("support_flow_launched"), ElementsAre(seller));
   EXPECT_THAT(credentialsOf("question_form_shown"), ElementsAre(seller));
@@ -70,15 +66,19 @@ TEST_F(AskPersonaAnalyticsTest, EventsAfterAChoiceCarryTheChosenPersonasOrganisa
 
   ASSERT_TRUE(flow.pickPersona("Buyer"));
   ASSERT_TRUE(waitForForms());
-  settle();
+  ASSERT_TRUE(support::allExchangesEnded()) << "the events on their way arrive";
   const std::pair<std::string, std::string> buyer{"7", "key-Buyer"};
   EXPECT_THAT(credentialsOf("support_flow_launched"), UnorderedElementsAre(seller, buyer))
       << "each choice launches again, under its own persona";
 
   ASSERT_TRUE(flow.typeQuestion("Where is my parcel, please?"));
   ASSERT_TRUE(flow.press("Continue to Solutions"));
-  ASSERT_TRUE(drivers::waitUntil([&] { return !credentialsOf("intercept_shown").empty(); }, 10));
-  settle();
+  ASSERT_TRUE(drivers::waitUntil(
+      [&] {
+        return !credentialsOf("intercept_shown").empty() && !credentialsOf("next_button_clicked").empty();
+      },
+      support::kPatience));
+  ASSERT_TRUE(support::allExchangesEnded()) << "the events on their way arrive";
   EXPECT_THAT(credentialsOf("next_button_clicked"), ElementsAre(buyer)) << "the screen's own event";
   EXPECT_THAT(credentialsOf("intercept_shown"), ElementsAre(buyer))
       << "the articles' screen goes on with the last chosen persona's credentials";
@@ -135,7 +135,7 @@ TEST_F(AskPersonaAnalyticsTest, ProgressOverlayGoesWhenALoadedPersonaWinsOverOne
   EXPECT_TRUE(canAsk());
 
   service().release("GET", configPath("Buyer"));
-  ASSERT_TRUE(drivers::waitUntil([&] { return !buyer->forms.empty(); }, 5));
+  ASSERT_TRUE(drivers::waitUntil([&] { return !buyer->forms.empty(); }, support::kPatience));
   drivers::runUntilIdle();
   EXPECT_FALSE(isLoading()) << "the ignored load leaves no overlay behind";
   EXPECT_TRUE(seller->isSelected);
@@ -157,7 +157,7 @@ TEST_F(AskPersonaAnalyticsTest, ProgressOverlayStaysWhileTheWinningChoiceIsStill
   ASSERT_TRUE(loadsAsked(2));
 
   service().release("GET", configPath("Buyer"));
-  ASSERT_TRUE(drivers::waitUntil([&] { return !buyer->forms.empty(); }, 5));
+  ASSERT_TRUE(drivers::waitUntil([&] { return !buyer->forms.empty(); }, support::kPatience));
   drivers::runUntilIdle();
   EXPECT_TRUE(isLoading()) << "Seller's forms are still on their way";
 

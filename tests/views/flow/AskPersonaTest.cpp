@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "network/HttpSession.h"
 #include "views/flow/AskViewController.h"
 #include "views/flow/FlowFixture.h"
 #include "views/flow/HelperViewController.h"
@@ -46,8 +45,7 @@ TEST_F(AskPersonaTest, OnePersonaIsChosenAndItsFormsLoadBehindTheProgressOverlay
   EXPECT_EQ(buyer->forms.size(), 2U) << "the loaded forms stay with the host's persona";
   EXPECT_EQ(sections(), 2) << "header and question, no persona picker";
   // Events are sent without waiting for their answers: let every exchange end first.
-  ASSERT_TRUE(
-      drivers::waitUntil([] { return network::HttpSession::shared().outstandingExchanges() == 0; }, 5));
+  ASSERT_TRUE(support::allExchangesEnded());
   // Each event travels on its own connection: the service may see them in either order.
   EXPECT_THAT(events(), ::testing::UnorderedElementsAre("support_flow_launched", "question_form_shown"));
 }
@@ -86,16 +84,16 @@ TEST_F(AskPersonaTest, OnlyTheLatestChoiceAppliesWhenAnEarlierLoadAnswersLater) 
   service().hold("GET", configPath("Buyer"));
 
   ASSERT_TRUE(flow.pickPersona("Buyer"));
-  ASSERT_TRUE(service().waitForRequests(1, 5));
+  ASSERT_TRUE(drivers::waitUntil([&] { return configRequests().size() == 1; }, support::kPatience));
   // The progress overlay keeps a person's taps off the picker while Buyer loads, so the second choice comes
   // as the picker reports it.
   EXPECT_FALSE(flow.pickPersona("Seller"));
   ask()->didSelectUserType(seller);
-  ASSERT_TRUE(drivers::waitUntil([&] { return chosen() == seller; }, 5));
+  ASSERT_TRUE(drivers::waitUntil([&] { return chosen() == seller; }, support::kPatience));
   EXPECT_FALSE(isLoading());
 
   service().release("GET", configPath("Buyer"));
-  ASSERT_TRUE(drivers::waitUntil([&] { return !buyer->forms.empty(); }, 5));
+  ASSERT_TRUE(drivers::waitUntil([&] { return !buyer->forms.empty(); }, support::kPatience));
   drivers::runUntilIdle();
   EXPECT_EQ(chosen(), seller) << "the earlier load answered last and must not win";
   EXPECT_FALSE(buyer->isSelected);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "network/HttpSession.h"
 #include "views/flow/AskViewController.h"
 #include "views/flow/FlowFixture.h"
 #include "views/flow/HelperViewController.h"
@@ -38,8 +37,7 @@ TEST_P(AskCompleteSetupTest, CompleteStepShowsSubmitTitledByThePreContactFormAnd
   EXPECT_EQ(ask->submitBtn->currentTitle(), c.submitTitle);
   EXPECT_EQ(ask->askViewModel->isContinueEnabled, c.showsPreContactForm);
 
-  ASSERT_TRUE(
-      drivers::waitUntil([] { return network::HttpSession::shared().outstandingExchanges() == 0; }, 5));
+  ASSERT_TRUE(support::allExchangesEnded());
   const auto sent = events();
   EXPECT_EQ(std::count(sent.begin(), sent.end(), "preform_shown"), c.preformShown ? 1 : 0);
 }

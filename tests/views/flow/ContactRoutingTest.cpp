@@ -2,7 +2,6 @@
 // overlay, and what choosing one does.
 #include <gtest/gtest.h>
 
-#include "network/HttpSession.h"
 #include "sdk/Constants.h"
 #include "tarvik/platform/Application.h"
 #include "views/contact/ContactFormView.h"
@@ -103,8 +102,8 @@ TEST_P(PhoneOptionTest, DialsOnlyWhatDials) {
   ASSERT_TRUE(flow.askWithoutArticles(kQuestion));
   ASSERT_TRUE(flow.tapContactOption(1));
   EXPECT_EQ(outcome(flow), GetParam().outcome);
-  ASSERT_TRUE(flow.waitForEvent(Constants::eventTicketFormSubmission));
-  ASSERT_TRUE(flow.waitForEvent(Constants::eventSupportOptionSelected));
+  ASSERT_TRUE(
+      flow.waitForEvents({Constants::eventTicketFormSubmission, Constants::eventSupportOptionSelected}));
   EXPECT_EQ(flow.eventMetadata(Constants::eventSupportOptionSelected)["type"], "phone");
   EXPECT_EQ(flow.eventMetadata(Constants::eventSupportOptionSelected)["implicit"], true);
 }
@@ -132,7 +131,7 @@ TEST(ContactOptions, TheOverlayGoesBackToTheSolutionsOrHidesItsButtonWithoutAny)
   ASSERT_TRUE(flow.tapContactOption(0));
   EXPECT_EQ(ask->contactFormView, nullptr);
   EXPECT_EQ(ask->submitBtn->currentTitle(), Constants::submitNow());
-  ASSERT_TRUE(flow.waitForEvent(Constants::eventTicketFormShown));
+  ASSERT_TRUE(flow.waitForEvents({Constants::eventTicketFormShown, Constants::eventSupportOptionSelected}));
   EXPECT_EQ(flow.eventMetadata(Constants::eventSupportOptionSelected)["type"], "ticket");
 }
 
@@ -175,6 +174,7 @@ TEST(ContactOptions, MoreHelpOffersTheOptionsAndSolutionsLeadsBackToTheArticles)
   const auto ask = flow.askScreen();
   ASSERT_TRUE(ask && ask->contactFormView);
   ASSERT_EQ(flow.host->optionContexts.size(), 2U) << "the container, then the Complete step";
+  ASSERT_FALSE(flow.host->searchContexts.empty());
   EXPECT_EQ(flow.host->optionContexts.front(), flow.host->searchContexts.back())
       << "the container asks with the context of the search";
   EXPECT_FALSE(ask->contactFormView->solutionsBtn->hidden);
@@ -187,10 +187,7 @@ TEST(ContactOptions, MoreHelpOffersTheOptionsAndSolutionsLeadsBackToTheArticles)
 }
 
 TEST(ContactOptions, AFlowClosedDuringTheSearchIgnoresTheAnswer) {
-  const auto allExchangesEnded = [](std::size_t left) {
-    return drivers::waitUntil(
-        [left] { return network::HttpSession::shared().outstandingExchanges() == left; }, 10);
-  };
+  using support::allExchangesEnded;
   FlowHarness flow;
   flow.start();
   ASSERT_TRUE(flow.typeQuestion(kQuestion));

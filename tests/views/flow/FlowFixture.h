@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "network/HttpSession.h"
+#include "support/Patience.h"
 #include "support/ServiceScope.h"
 #include "tarvik/TarvikSDK.h"
 #include "tarvik/drivers/Drivers.h"
@@ -69,7 +69,7 @@ class FlowFixture : public ::testing::Test {
   }
   // Waits for the form load under way; false when it did not end.
   bool waitForForms() {
-    return drivers::waitUntil([this] { return !isLoading(); }, 5);
+    return drivers::waitUntil([this] { return !isLoading(); }, support::kPatience);
   }
 
   // The ticket-form configuration requests the service received, by connector.
@@ -84,7 +84,7 @@ class FlowFixture : public ::testing::Test {
   // (each event travels on its own connection).
   [[nodiscard]] std::vector<std::string> events() {
     // Events are sent without waiting for them: let those on their way arrive first.
-    drivers::waitUntil([] { return network::HttpSession::shared().outstandingExchanges() == 0; }, 5);
+    if (!support::allExchangesEnded()) ADD_FAILURE() << "events still on their way";
     std::vector<std::string> names;
     for (const auto& request : scope.service().requests()) {
       if (request.path == "/v1/pixels/track") names.push_back(request.queryValue("event").value_or(""));

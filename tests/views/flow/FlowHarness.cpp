@@ -151,9 +151,15 @@ nlohmann::json FlowHarness::eventMetadata(const std::string& name) const {
 }
 
 bool FlowHarness::waitForEvent(const std::string& name) {
+  return waitForEvents({name});
+}
+
+bool FlowHarness::waitForEvents(const std::vector<std::string>& names) {
   return waitFor([&] {
     const auto received = events();
-    return std::find(received.begin(), received.end(), name) != received.end();
+    return std::all_of(names.begin(), names.end(), [&](const auto& name) {
+      return std::find(received.begin(), received.end(), name) != received.end();
+    });
   });
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Patience.h"
 #include "support/ServiceScope.h"
 #include "tarvik/Tarvik.h"
 #include "tarvik/drivers/Drivers.h"
@@ -58,8 +59,8 @@ class FlowHarness {
   [[nodiscard]] std::shared_ptr<AskViewController> askScreen() const;
   [[nodiscard]] bool isClosed() const;
 
-  // Runs the main queue until the predicate holds or the service has been quiet too long.
-  bool waitFor(const std::function<bool()>& predicate, double seconds = 10);
+  // Runs the main queue until the predicate holds or the wait is over.
+  bool waitFor(const std::function<bool()>& predicate, double seconds = support::kPatience);
 
   // What a person does on the flow's screens (the public flow driver).
   bool typeQuestion(const std::string& text);
@@ -81,6 +82,9 @@ class FlowHarness {
   [[nodiscard]] nlohmann::json eventMetadata(const std::string& name) const;
   // Waits, in real time, until the service has received the event.
   bool waitForEvent(const std::string& name);
+  // Waits until the service has received every one of the events. Each event travels on a connection of
+  // its own, so events sent together arrive in any order: a test waits for each event it then reads.
+  bool waitForEvents(const std::vector<std::string>& names);
   // The requests of that path pattern (a fragment of the path), in order.
   [[nodiscard]] std::vector<support::RecordedRequest> requestsTo(const std::string& pathFragment) const;
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/Base64Decode.h"
+#include "support/ScratchFolder.h"
 
 namespace tarvik::views {
 namespace {
@@ -84,7 +85,8 @@ TEST(PickedMedia, BytesOfNoImageFormatMakeNoAttachment) {
 }
 
 TEST(PickedMedia, AMovieIsMeasuredWithoutReadingAndReadWhole) {
-  const auto file = std::filesystem::temp_directory_path() / "tarvik-picked-movie.mov";
+  const support::ScratchFolder dir("picked");
+  const auto file = dir / "tarvik-picked-movie.mov";
   const std::string bytes(1000, '\x07');
   std::ofstream(file, std::ios::binary) << bytes;
   EXPECT_EQ(movieFileSize(file), 1000);
@@ -97,7 +99,7 @@ TEST(PickedMedia, AMovieIsMeasuredWithoutReadingAndReadWhole) {
 
   EXPECT_FALSE(movieFileSize(file));
   EXPECT_FALSE(movieAttachment(file, "gone.mov"));
-  EXPECT_FALSE(movieFileSize(std::filesystem::temp_directory_path()));
+  EXPECT_FALSE(movieFileSize(dir.path()));
 }
 
 TEST(PickedMedia, Base64ComesInLinesOf64) {

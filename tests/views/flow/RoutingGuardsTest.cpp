@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "network/HttpSession.h"
 #include "tarvik/platform/ProgressOverlay.h"
 #include "tarvik/platform/TextView.h"
 #include "views/cells/AttachmentCell.h"
@@ -17,9 +16,7 @@ namespace {
 
 constexpr const char* kQuestion = "The app crashes at start";
 
-bool allExchangesEnded() {
-  return drivers::waitUntil([] { return network::HttpSession::shared().outstandingExchanges() == 0; }, 10);
-}
+using support::allExchangesEnded;
 
 bool waitForTicketForm(FlowHarness& flow) {
   return flow.waitFor([&] {

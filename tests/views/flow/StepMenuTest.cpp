@@ -54,7 +54,7 @@ class StepMenuTest : public FlowFixture {
   // The person asks a question; the flow moves on to the next step (Review when articles are found).
   bool askAndMoveOn(const std::string& step) {
     if (!flow.typeQuestion("My parcel never arrived") || !flow.press("Continue to Solutions")) return false;
-    return drivers::waitUntil([&] { return flow.selectedStep() == step; }, 10);
+    return drivers::waitUntil([&] { return flow.selectedStep() == step; }, support::kPatience);
   }
 };
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "network/HttpSession.h"
 #include "network/NetworkReachabilityStatus.h"
 #include "sdk/Constants.h"
+#include "support/ScratchFolder.h"
 #include "tarvik/platform/Bundle.h"
 #include "tarvik/platform/CaptchaClient.h"
 #include "tarvik/platform/MailComposeViewController.h"
@@ -63,24 +63,28 @@ std::shared_ptr<ReviewViewController> reviewScreen(const FlowHarness& flow) {
 }
 
 TEST(SupportFlowEndToEnd, ASolvedQuestionEndsOnTheSolvedConfirmationThatClosesByItself) {
+  // Each step's events are all in before the person takes the next, so that they come in phases.
+  const Phases phases = {{Constants::eventSupportFlowLaunched, Constants::eventQuestionFormShown},
+                         {Constants::eventQuestionFormFirstInput},
+                         {Constants::eventNextBtnClicked, Constants::eventQuestionFormSubmission,
+                          Constants::eventInterceptShown, Constants::eventSolutionsViewed},
+                         {Constants::eventDeflection},
+                         {Constants::eventAcknowledgeDeflection}};
   FlowHarness flow;
   flow.start();
-  ASSERT_TRUE(flow.waitForEvent(Constants::eventQuestionFormShown));
-  ASSERT_TRUE(flow.waitForEvent(Constants::eventSupportFlowLaunched));
+  ASSERT_TRUE(flow.waitForEvents(phases[0]));
   ASSERT_TRUE(flow.typeQuestion(kQuestion));
-  ASSERT_TRUE(flow.waitForEvent(Constants::eventQuestionFormFirstInput));
+  ASSERT_TRUE(flow.waitForEvents(phases[1]));
   ASSERT_TRUE(flow.tapButton(Constants::continueToSolutions()));
   ASSERT_TRUE(flow.waitFor([&] { return reviewScreen(flow) != nullptr; }));
   EXPECT_EQ(reviewScreen(flow)->faqs.size(), 2U);
-  // The person answers once the solutions are in view, which the service hears of last.
-  ASSERT_TRUE(flow.waitForEvent(Constants::eventSolutionsViewed));
-  ASSERT_TRUE(flow.waitForEvent(Constants::eventInterceptShown));
+  ASSERT_TRUE(flow.waitForEvents(phases[2]));
   const auto search = flow.requestsTo("solutions/search");
   ASSERT_EQ(search.size(), 1U);
   EXPECT_EQ(search[0].jsonBody()["query"], kQuestion);
 
   ASSERT_TRUE(flow.tapButton(Constants::solved()));
-  ASSERT_TRUE(flow.waitForEvent(Constants::eventDeflection));
+  ASSERT_TRUE(flow.waitForEvents(phases[3]));
   const auto ask = flow.askScreen();
   ASSERT_TRUE(ask && ask->confirmationView);
   EXPECT_EQ(ask->confirmationView->menuType(), MenuBarType::Review);
@@ -88,16 +92,9 @@ TEST(SupportFlowEndToEnd, ASolvedQuestionEndsOnTheSolvedConfirmationThatClosesBy
 
   drivers::advance(CloseConfirmationView::kCountdownStart + 1);
   ASSERT_TRUE(flow.waitFor([&] { return flow.isClosed(); }));
-  ASSERT_TRUE(flow.waitForEvent(Constants::eventAcknowledgeDeflection));
+  ASSERT_TRUE(flow.waitForEvents(phases[4]));
   const auto events = flow.events();
-  EXPECT_TRUE(
-      arrivedInPhases(events, {{Constants::eventSupportFlowLaunched, Constants::eventQuestionFormShown},
-                               {Constants::eventQuestionFormFirstInput},
-                               {Constants::eventNextBtnClicked, Constants::eventQuestionFormSubmission,
-                                Constants::eventInterceptShown, Constants::eventSolutionsViewed},
-                               {Constants::eventDeflection},
-                               {Constants::eventAcknowledgeDeflection}}))
-      << joined(events);
+  EXPECT_TRUE(arrivedInPhases(events, phases)) << joined(events);
   EXPECT_EQ(flow.eventMetadata(Constants::eventNextBtnClicked)["query"],
             (nlohmann::json{{"description", kQuestion}, {"subject", ""}}));
 }
@@ -167,15 +164,16 @@ TEST_F(TicketFlowTest, TheTicketCarriesEveryAnswerAndTheTokenAndEndsOnMessageSen
   EXPECT_EQ(ask->confirmationView->menuType(), MenuBarType::Complete);
   EXPECT_TRUE(drivers::findLabel(*ask->confirmationView, Constants::msgSent()));
 
-  ASSERT_TRUE(flow.waitForEvent(Constants::eventTicketCreated));
-  ASSERT_TRUE(flow.tapButton(Constants::done()));
-  ASSERT_TRUE(flow.waitFor([&] { return flow.isClosed(); }));
-  ASSERT_TRUE(flow.waitForEvent(Constants::eventCloseSupportFlow));
-  EXPECT_EQ(tickets().size(), 1U);
   const Phases ticketPhases = {
       {Constants::eventTicketFormShown, Constants::eventTicketFormFirstInput, Constants::eventRecaptchaLoaded,
        Constants::eventTicketSubmission, Constants::eventTicketFormSubmission, Constants::eventTicketCreated},
       {Constants::eventCloseSupportFlow}};
+  // All of the ticket's events are in before Done, so that closing is reported after them.
+  ASSERT_TRUE(flow.waitForEvents(ticketPhases[0]));
+  ASSERT_TRUE(flow.tapButton(Constants::done()));
+  ASSERT_TRUE(flow.waitFor([&] { return flow.isClosed(); }));
+  ASSERT_TRUE(flow.waitForEvents(ticketPhases[1]));
+  EXPECT_EQ(tickets().size(), 1U);
   auto events = flow.events();
   std::erase_if(events, [&](const std::string& event) {
     return std::none_of(ticketPhases.begin(), ticketPhases.end(), [&](const auto& phase) {
@@ -197,7 +195,7 @@ TEST_F(TicketFlowTest, APhotoWithoutANameIsNamedAfterItsBytes) {
 // A movie past the limit is refused on its size alone: a gigabyte file is never read. The warning goes
 // once the total is under the limit again.
 TEST_F(TicketFlowTest, AMovieTooLargeIsRefusedBeforeItIsReadAndTheWarningClearsLater) {
-  const auto dir = std::filesystem::temp_directory_path();
+  const support::ScratchFolder dir("flow");
   const auto small = dir / "tarvik-flow-small.mov";
   const auto huge = dir / "tarvik-flow-huge.mov";
   std::ofstream(small, std::ios::binary) << std::string(2048, 'm');
@@ -213,7 +211,10 @@ TEST_F(TicketFlowTest, AMovieTooLargeIsRefusedBeforeItIsReadAndTheWarningClearsL
   EXPECT_EQ(ask->askViewModel->attachments[0].fileName, "tarvik-flow-small.mov");
   EXPECT_TRUE(showsSizeWarning());
 
-  ASSERT_TRUE(drivers::tap(*attachmentRow()->crossBtns.at(0)));
+  const auto row = attachmentRow();
+  ASSERT_TRUE(row);
+  ASSERT_FALSE(row->crossBtns.empty());
+  ASSERT_TRUE(drivers::tap(*row->crossBtns[0]));
   EXPECT_TRUE(ask->askViewModel->attachments.empty());
   EXPECT_FALSE(showsSizeWarning());
 }
@@ -327,8 +328,7 @@ TEST(SupportFlowEndToEnd, AHostThatDeclinesTheSearchGetsItsChatOptionWithTheCont
   EXPECT_EQ(flow.host->handedOptions[0].second, (Context{{"description", kQuestion}}));
   EXPECT_EQ(flow.host->optionContexts, flow.host->searchContexts);
   EXPECT_NE(flow.askScreen(), nullptr) << "the question stays on screen";
-  ASSERT_TRUE(flow.waitForEvent(Constants::eventTicketFormSubmission));
-  ASSERT_TRUE(flow.waitForEvent(Constants::eventQueryBlacklisted));
+  ASSERT_TRUE(flow.waitForEvents({Constants::eventTicketFormSubmission, Constants::eventQueryBlacklisted}));
   EXPECT_EQ(flow.eventMetadata(Constants::eventQueryBlacklisted)["description"], kQuestion);
   EXPECT_TRUE(flow.requestsTo("solutions/search").empty());
 }
@@ -348,7 +348,7 @@ TEST_P(SearchFailureTest, ShowsOneClearErrorAndStaysOnTheQuestion) {
   flow.service().setSearchMode(support::LoopbackService::SearchMode::Error);
   flow.start();
   ASSERT_TRUE(flow.typeQuestion(kQuestion));
-  drivers::waitUntil([] { return network::HttpSession::shared().outstandingExchanges() == 0; }, 5);
+  ASSERT_TRUE(support::allExchangesEnded());
   const auto reached = flow.service().requestCount();
   if (GetParam().offline) network::NetworkReachabilityStatus::setCheck([] { return false; });
   ASSERT_TRUE(flow.tapButton(Constants::continueToSolutions()));
@@ -357,7 +357,7 @@ TEST_P(SearchFailureTest, ShowsOneClearErrorAndStaysOnTheQuestion) {
   EXPECT_EQ(alert->title, Constants::error());
   EXPECT_EQ(alert->message, GetParam().message());
   EXPECT_NE(flow.askScreen(), nullptr);
-  drivers::waitUntil([] { return network::HttpSession::shared().outstandingExchanges() == 0; }, 5);
+  ASSERT_TRUE(support::allExchangesEnded());
   EXPECT_EQ(flow.requestsTo("solutions/search").size(), GetParam().searchesReached);
   if (GetParam().offline) {
     EXPECT_EQ(flow.service().requestCount(), reached) << "nothing reached the service";
@@ -396,7 +396,9 @@ TEST(SupportFlowEndToEnd, PersonasSharingAButtonTextAreBothKeptAfterASearch) {
   ASSERT_TRUE(flow.waitFor([&] { return reviewScreen(flow) != nullptr; }));
 
   EXPECT_THAT(flow.container()->userTypes, ElementsAre(first, second));
-  EXPECT_EQ(flow.requestsTo("solutions/search").at(0).header("X-Api-Key"), "key-2");
+  const auto searches = flow.requestsTo("solutions/search");
+  ASSERT_EQ(searches.size(), 1U);
+  EXPECT_EQ(searches[0].header("X-Api-Key"), "key-2");
 }
 
 }  // namespace

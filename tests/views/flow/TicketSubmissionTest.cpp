@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "network/HttpSession.h"
+#include "support/ScratchFolder.h"
 #include "views/confirmation/CloseConfirmationView.h"
 #include "views/flow/TicketFormFixture.h"
 
@@ -17,10 +17,7 @@ namespace {
 using ::testing::Contains;
 using ::testing::Not;
 
-// Lets every exchange under way end, so that the events sent so far have reached the service.
-bool allExchangesEnded() {
-  return drivers::waitUntil([] { return network::HttpSession::shared().outstandingExchanges() == 0; }, 10);
-}
+using support::allExchangesEnded;
 
 struct OutcomeCase {
   std::string name;
@@ -107,7 +104,7 @@ std::uint64_t bytesReadByProcess() {
 
 // A movie that would take the ticket past 10 MB is refused on its size: its bytes are never read.
 TEST_F(TicketSubmission, AMovieOverTheLimitIsNeverRead) {
-  const auto dir = std::filesystem::temp_directory_path();
+  const support::ScratchFolder dir("route");
   const auto small = dir / "tarvik-route-small.mov";
   const auto large = dir / "tarvik-route-large.mov";
   std::ofstream(small, std::ios::binary) << std::string(2048, 'm');
@@ -120,8 +117,6 @@ TEST_F(TicketSubmission, AMovieOverTheLimitIsNeverRead) {
   const auto before = bytesReadByProcess();
   ASSERT_TRUE(attachMovie(large));
   const auto read = bytesReadByProcess() - before;
-  std::filesystem::remove(small);
-  std::filesystem::remove(large);
   EXPECT_LT(read, 1U << 20U) << "the refused movie was read";
 
   const auto row = attachmentRow();
