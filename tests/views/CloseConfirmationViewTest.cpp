@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sdk/Constants.h"
@@ -34,12 +37,14 @@ class CloseConfirmationViewTest : public ::testing::Test {
  protected:
   void SetUp() override { registerLibraryResources(); }
 
-  std::shared_ptr<CloseConfirmationView> show(MenuBarType menuType, std::optional<std::string> email = {}) {
+  std::shared_ptr<CloseConfirmationView> show(
+      MenuBarType menuType, std::optional<std::string> email = {},
+      std::shared_ptr<TarvikAppearance> appearance = std::make_shared<TarvikAppearance>()) {
     auto overlay = platform::Nib::load<CloseConfirmationView>(className<CloseConfirmationView>());
     EXPECT_TRUE(overlay);
     overlay->setMenuType(menuType);
     overlay->delegate = owner;
-    overlay->setAppearance(std::make_shared<TarvikAppearance>());
+    overlay->setAppearance(std::move(appearance));
     overlay->setFrame(platform::Rect(0, 0, 375, 667));
     overlay->setEmail(std::move(email));
     owner->overlay = overlay;
@@ -160,6 +165,37 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Message Sent", "Your question has been sent, and we have opened a support ticket.",
                    "Please check ada@example.com for our email reply.", "CLOSING IN", "10"}}),
     [](const auto& info) { return info.param.name; });
+
+struct ThemeCase {
+  std::string name;
+  MenuBarType menuType;
+  std::string title;
+};
+
+void PrintTo(const ThemeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CloseConfirmationTheme : public CloseConfirmationViewTest,
+                               public ::testing::WithParamInterface<ThemeCase> {};
+
+TEST_P(CloseConfirmationTheme, ThePanelsTitleAndTheCountdownShowTheThemeColour) {
+  const platform::Color plum{0.5, 0.1, 0.4, 1};
+  const auto white = platform::Color::white();
+  auto overlay =
+      show(GetParam().menuType, "ada@example.com", std::make_shared<TarvikAppearance>(white, white, plum));
+  drivers::advance(1);
+  for (const auto& text : {GetParam().title, std::string("10")}) {
+    const auto label = drivers::findLabel(*overlay, text);
+    ASSERT_NE(label, nullptr) << text;
+    EXPECT_EQ(label->textColor, plum) << text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, CloseConfirmationTheme,
+                         ::testing::Values(ThemeCase{"Solved", MenuBarType::Review, "Solved!"},
+                                           ThemeCase{"Sent", MenuBarType::Complete, "Message Sent"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(CloseConfirmationViewTest, TheCountdownKeepsADroppedOverlayUntilItEnds) {
   std::weak_ptr<CloseConfirmationView> watch;

@@ -41,8 +41,8 @@ class AskTableTest : public FlowFixture {
     ASSERT_TRUE(flow.choose(title));
     drivers::advance(0.2);
   }
-  void chooseOption(const std::string& option) {
-    ASSERT_TRUE(flow.openDropdown("Category"));
+  void chooseOption(const std::string& option, const std::string& field = "Category") {
+    ASSERT_TRUE(flow.openDropdown(field));
     ASSERT_TRUE(flow.choose(option));
     drivers::advance(0.2);
   }
@@ -85,6 +85,17 @@ class AskTableTest : public FlowFixture {
   }
 
   std::shared_ptr<Persona> buyer = persona(7, "Buyer");
+};
+
+// The same persona with one form, "Devices": a "Device" dropdown whose "Printer" reveals the described
+// dropdown "Fault" and the text field "Serial number", then the switches "Send me updates" and "Join our
+// survey".
+class DeviceFormTest : public AskTableTest {
+ protected:
+  void SetUp() override {
+    AskTableTest::SetUp();
+    service().setTicketConfigFixture("asktable-device-config.json");
+  }
 };
 
 }  // namespace tarvik::testing::asktable

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 
 #include "tarvik/platform/ImageView.h"
@@ -60,6 +61,43 @@ INSTANTIATE_TEST_SUITE_P(Reloads, AskTableReloadTest,
                          ::testing::Values(Reload::SwitchReloadsTheTable,
                                            Reload::SameOptionReloadsItsSection),
                          [](const auto& info) { return ::testing::PrintToString(info.param); });
+
+struct SwitchCase {
+  const char* name;
+  std::string flipped;
+  bool updatesOn;
+  bool surveyOn;
+};
+
+void PrintTo(const SwitchCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class DeviceSwitchTest : public DeviceFormTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+// A flip reloads the table, which hands the two switch rows each other's cells.
+TEST_P(DeviceSwitchTest, EachSwitchShowsItsOwnFieldsStateInAReusedRow) {
+  const auto& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(startAsking());
+  const auto before = flow.row(c.flipped);
+  ASSERT_TRUE(flow.toggle(c.flipped));
+  ASSERT_NE(flow.row(c.flipped), before) << "the flipped row now shows in the other switch's cell";
+
+  const auto isOn = [this](const std::string& title) -> std::optional<bool> {
+    auto row = flow.row(title);
+    const auto switches =
+        row ? drivers::findAll<platform::Switch>(*row) : std::vector<std::shared_ptr<platform::Switch>>{};
+    if (switches.size() != 1) return std::nullopt;
+    return switches.front()->isOn();
+  };
+  EXPECT_EQ(isOn("Send me updates"), c.updatesOn);
+  EXPECT_EQ(isOn("Join our survey"), c.surveyOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flips, DeviceSwitchTest,
+                         ::testing::Values(SwitchCase{"FirstOn", "Send me updates", true, false},
+                                           SwitchCase{"SecondOn", "Join our survey", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AskTableTest, AnotherFormsQuestionBoxNeverShowsARevealedFieldsTitle) {
   ASSERT_NO_FATAL_FAILURE(showRefund());

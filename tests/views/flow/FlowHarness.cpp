@@ -66,7 +66,7 @@ void FlowHarness::start() {
   sdk = std::make_unique<TarvikSDK>(params);
   ::testing::internal::GetCapturedStdout();
   sdk->delegate = host;
-  sdk->startTarvik(home);
+  sdk->startTarvik(home, appearance);
   ASSERT_TRUE(waitFor([&] { return askScreen() != nullptr; }));
   // The presentation's animation ends before a person acts: the flow's screens have then appeared.
   drivers::advance(platform::ViewController::kTransitionDuration);

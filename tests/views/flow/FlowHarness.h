@@ -51,6 +51,8 @@ class FlowHarness {
   std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
   std::vector<std::shared_ptr<Persona>> personas;
   std::shared_ptr<FormSettings> settings = std::make_shared<FormSettings>();
+  // The host's appearance for the flow; nothing: the default one.
+  std::shared_ptr<TarvikAppearance> appearance;
 
   // Starts the flow and waits until the Ask step is up and its forms have loaded.
   void start();
