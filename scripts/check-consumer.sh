@@ -4,7 +4,8 @@
 # snippets (with only the includes they show) on the way; installs that host and runs it from where it was
 # installed. Then takes the library as a subproject of the same host
 # and checks that the host's install of the bundle (the README's snippet) lays out the whole bundle, with no
-# copy of it left in the host's own folders.
+# copy of it left in the host's own folders. Last, that the README lists under "What it does not do" only what
+# the library does not do.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-${TARVIK_BUILD_DIR:-build/test}}
@@ -52,3 +53,19 @@ if [ -e "$work/sub/bin" ] || [ -n "$(find "$work/subapp" -path "$work/subapp/$bu
   exit 1
 fi
 echo "consumer: as a subproject, the host installs the whole bundle and nothing more"
+
+# The README's "What it does not do" says only what the library does not do: each entry's first clause is
+# a negation ("It draws no pixels", "It does not …"); what the library does belongs with the embedding.
+awk '/^## What it does not do/ { inside = 1; next } /^## / { inside = 0 }
+  inside && /^- / { if (entry != "") print entry; entry = substr($0, 3); next }
+  inside && /^  / && entry != "" { entry = entry " " substr($0, 3) }
+  END { if (entry != "") print entry }' README.md >"$work/does-not"
+[ -s "$work/does-not" ] || { echo "README.md has no list under \"What it does not do\"" >&2; exit 1; }
+while IFS= read -r entry; do
+  clause=${entry%%[;:.]*}
+  if ! grep -Eqw 'no|not|never|nothing|none' <<<"$clause"; then
+    echo "README.md, \"What it does not do\" holds what the library does: $entry" >&2
+    exit 1
+  fi
+done <"$work/does-not"
+echo "consumer: the README's list of what the library does not do says only that"
