@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -31,6 +32,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/LoopbackService.h"
+#include "support/ScratchFolder.h"
 #include "tarvik/platform/Storyboard.h"
 #include "tarvik/platform/Uuid.h"
 #include "views/LibraryResources.h"
@@ -133,7 +135,7 @@ constexpr int kIdleFrames = 150;
 
 // The row's part, around the row's page at "row" beside it. Each step is the body of a function of the
 // row's document and window.
-std::string harnessPage(int width, int height, bool follow, const std::vector<std::string>& steps) {
+std::string harnessPage(int width, int height, const std::vector<std::string>& steps) {
   std::string list;
   for (const auto& step : steps) list += "function (doc, win) {\n" + step + "\n},\n";
   return "<!DOCTYPE html><html><head><style>html, body { margin: 0; overflow: hidden; } iframe { border: 0; "
@@ -141,15 +143,15 @@ std::string harnessPage(int width, int height, bool follow, const std::vector<st
          std::to_string(width) + "px; height: " + std::to_string(height) +
          "px\"></iframe><script>\n"
          "(function () {\n"
-         "  var frame = document.getElementById('row'), follow = " +
-         (follow ? "true" : "false") + ", maximum = " + std::to_string(SolutionsCell::kMaximumPageHeight) +
+         "  var frame = document.getElementById('row'), maximum = " +
+         std::to_string(SolutionsCell::kMaximumPageHeight) +
          ";\n"
          "  var steps = [" +
          list +
          "];\n"
          "  var count = 0, quiet = 0, done = 0, settled = false, idle = false;\n"
          "  function tell(what, query) {\n"
-         "    new Image().src = what + '?n=' + count + '&steps=' + done + query;\n"
+         "    new Image().src = what + '?n=' + count + query;\n"
          "  }\n"
          "  window.tarvikMessage = function (message, before, root) {\n"
          "    count += 1;\n"
@@ -158,7 +160,7 @@ std::string harnessPage(int width, int height, bool follow, const std::vector<st
          "    tell('message', '&record=' + encodeURIComponent(JSON.stringify(\n"
          "        {n: count, message: message, before: before, root: root})));\n"
          "    var height = message && message.height;\n"
-         "    if (follow && typeof height === 'number' && isFinite(height) && height >= 0 && height <= "
+         "    if (typeof height === 'number' && isFinite(height) && height >= 0 && height <= "
          "maximum)\n"
          "      frame.style.height = height + 'px';\n"
          "  };\n"
@@ -203,13 +205,10 @@ class SolutionPageInBrowser : public ::testing::Test {
                       "solution page is not checked in a browser";
     }
     registerLibraryResources();
-    folder = fs::temp_directory_path() / ("tarvik-page-" + platform::makeUuidString());
-    fs::create_directories(folder);
   }
   void TearDown() override {
     visits.clear();  // the browsers end before their server and folder go
     server.releaseAll();
-    if (!folder.empty()) fs::remove_all(folder);
   }
 
   // The exact page and scripts of an open row showing `details`, from the library's resources or from a
@@ -246,10 +245,10 @@ class SolutionPageInBrowser : public ::testing::Test {
     std::unique_ptr<Browser> browser;
   };
 
-  // Starts Chromium on the row's page in a frame of that size, which follows the heights the page posts
-  // unless `follow` is false; `steps` run one after another, each once the page has settled.
+  // Starts Chromium on the row's page in a frame of that size, which then takes each height the page posts;
+  // `steps` run one after another, each once the page has settled.
   Visit& load(const std::pair<std::string, std::vector<std::string>>& rowPage, int width, int height,
-              const std::vector<std::string>& steps = {}, bool follow = true) {
+              const std::vector<std::string>& steps = {}) {
     auto [html, scripts] = rowPage;
     auto& visit = visits.emplace_back();
     std::smatch found;
@@ -265,9 +264,8 @@ class SolutionPageInBrowser : public ::testing::Test {
     for (const auto& script : scripts) injected += mark + script + "</script>";
     html.insert(html.rfind("</body></html>"), injected);
     server.setAnswer("GET", visit.path + "row", support::Answer(200, html, "text/html; charset=utf-8"));
-    server.setAnswer(
-        "GET", visit.path,
-        support::Answer(200, harnessPage(width, height, follow, steps), "text/html; charset=utf-8"));
+    server.setAnswer("GET", visit.path,
+                     support::Answer(200, harnessPage(width, height, steps), "text/html; charset=utf-8"));
     visit.browser = std::make_unique<Browser>(*chromium, folder / ("profile-" + name),
                                               server.baseURL() + visit.path, width, std::max(height, 800));
     EXPECT_TRUE(visit.browser->started()) << "Chromium did not start";
@@ -283,34 +281,37 @@ class SolutionPageInBrowser : public ::testing::Test {
     return found;
   }
 
-  // Waits until the harness has made a report of that kind after at least `messages` messages, and
-  // returns the number of messages it had then; nothing when the browser ended or a long time passed.
-  std::optional<int> waitFor(Visit& visit, const std::string& kind, int messages) {
+  // Polls `found` until it yields something, the browser has ended, or a long time has passed.
+  template <typename Found>
+  auto waitUntil(Visit& visit, Found found) -> decltype(found()) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (std::chrono::steady_clock::now() < deadline) {
+      if (auto value = found()) return value;
+      if (!visit.browser->running()) return found();  // what arrived before it ended
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return {};
+  }
+
+  // Waits until the harness has made a report of that kind after at least `messages` messages, and
+  // returns the number of messages it had then.
+  std::optional<int> waitFor(Visit& visit, const std::string& kind, int messages) {
+    return waitUntil(visit, [&]() -> std::optional<int> {
       for (const auto& report : reports(visit, kind)) {
         const int count = std::stoi(report.queryValue("n").value_or("0"));
         if (count >= messages) return count;
       }
-      if (!visit.browser->running()) return std::nullopt;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return std::nullopt;
+      return std::nullopt;
+    });
   }
 
-  // Waits until the page has posted `count` messages.
-  bool waitForMessages(Visit& visit, int count) { return waitFor(visit, "message", count).has_value(); }
-
-  // Waits until the server has had a request for `path` (or the browser has ended without one).
+  // Waits until the server has had a request for `path`.
   bool waitForRequest(Visit& visit, const std::string& path) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (std::chrono::steady_clock::now() < deadline && visit.browser->running()) {
-      for (const auto& request : server.requests()) {
-        if (request.path == path) return true;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
+    return waitUntil(visit, [&] {
+      const auto requests = server.requests();
+      return std::any_of(requests.begin(), requests.end(),
+                         [&](const auto& request) { return request.path == path; });
+    });
   }
 
   std::string seenPaths() const {
@@ -369,7 +370,7 @@ class SolutionPageInBrowser : public ::testing::Test {
 
   support::LoopbackService server;
   std::optional<fs::path> chromium;
-  fs::path folder;
+  support::ScratchFolder folder{"page"};
   std::list<Visit> visits;
 };
 
@@ -472,19 +473,20 @@ std::string detailsAnswer(const std::string& before, const std::string& after = 
   return answer + "</details>" + after;
 }
 
-// A <details> a person opens and closes again, wherever it sits: in the text, in a page whose root and
-// body are styled as tall as the view (which would otherwise keep the opened height), or inside an
-// absolutely placed box (whose growth resizes neither the root nor the body).
-struct DetailsCase {
+// A case of a page table: its name and the service's answer.
+struct PageCase {
   const char* name;
   std::string answer;
 };
 
-void PrintTo(const DetailsCase& value, std::ostream* out) {
+void PrintTo(const PageCase& value, std::ostream* out) {
   *out << value.name;
 }
 
-class DetailsInPage : public SolutionPageInBrowser, public ::testing::WithParamInterface<DetailsCase> {};
+// A <details> a person opens and closes again, wherever it sits: in the text, in a page whose root and
+// body are styled as tall as the view (which would otherwise keep the opened height), or inside an
+// absolutely placed box (whose growth resizes neither the root nor the body).
+class DetailsInPage : public SolutionPageInBrowser, public ::testing::WithParamInterface<PageCase> {};
 
 TEST_P(DetailsInPage, IsReportedOpenedAndClosedOnceEach) {
   auto& visit = load(rowPage(GetParam().answer), 375, 600, {kToggleMore, kToggleMore});
@@ -496,14 +498,13 @@ TEST_P(DetailsInPage, IsReportedOpenedAndClosedOnceEach) {
 
 INSTANTIATE_TEST_SUITE_P(
     SolutionPageInBrowser, DetailsInPage,
-    ::testing::Values(DetailsCase{"InTheText", detailsAnswer("<p>Short answer.</p>", "<p>End.</p>")},
-                      DetailsCase{
-                          "InAPageAsTallAsItsView",
-                          detailsAnswer("<style>html, body { height: 100% }</style><p>Short answer.</p>",
-                                        "<p>End.</p>")},
-                      DetailsCase{"InAnAbsolutelyPlacedBox",
-                                  "<p>Short answer.</p><div style=\"position: absolute; top: 40px\">" +
-                                      detailsAnswer("") + "</div>"}),
+    ::testing::Values(PageCase{"InTheText", detailsAnswer("<p>Short answer.</p>", "<p>End.</p>")},
+                      PageCase{"InAPageAsTallAsItsView",
+                               detailsAnswer("<style>html, body { height: 100% }</style><p>Short answer.</p>",
+                                             "<p>End.</p>")},
+                      PageCase{"InAnAbsolutelyPlacedBox",
+                               "<p>Short answer.</p><div style=\"position: absolute; top: 40px\">" +
+                                   detailsAnswer("") + "</div>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Content sized after the view: the row takes each height the page posts, which makes the view taller. A
@@ -554,30 +555,22 @@ INSTANTIATE_TEST_SUITE_P(
                            "", 80}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A note placed below the text counts, also where the page's own markup makes the body static again.
-struct PlacedNoteCase {
-  const char* name;
-  std::string before;
-};
-
-void PrintTo(const PlacedNoteCase& value, std::ostream* out) {
-  *out << value.name;
-}
-
-class PlacedNote : public SolutionPageInBrowser, public ::testing::WithParamInterface<PlacedNoteCase> {};
+// A note placed below the text counts, also where the page's own markup (the case's answer, which the
+// note follows) makes the body static again.
+class PlacedNote : public SolutionPageInBrowser, public ::testing::WithParamInterface<PageCase> {};
 
 TEST_P(PlacedNote, BelowTheTextCounts) {
   auto& visit = load(
-      rowPage(GetParam().before + "<p>Short.</p><div style=\"position: absolute; top: 300px\">A note.</div>"),
+      rowPage(GetParam().answer + "<p>Short.</p><div style=\"position: absolute; top: 300px\">A note.</div>"),
       375, 600);
   EXPECT_GE(postedHeight(finish(visit)), 315);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SolutionPageInBrowser, PlacedNote,
-    ::testing::Values(PlacedNoteCase{"InTheBody", ""},
-                      PlacedNoteCase{"BodyRestyledByAStyleSheet", "<style>body { position: static }</style>"},
-                      PlacedNoteCase{"BodyRestyledByItsOwnTag", "<body style=\"position: static\">"}),
+    ::testing::Values(PageCase{"InTheBody", ""},
+                      PageCase{"BodyRestyledByAStyleSheet", "<style>body { position: static }</style>"},
+                      PageCase{"BodyRestyledByItsOwnTag", "<body style=\"position: static\">"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "sdk/Constants.h"
+#include "support/ScratchFolder.h"
 #include "tarvik/platform/Storyboard.h"
-#include "tarvik/platform/Uuid.h"
 #include "views/LibraryResources.h"
 #include "views/ReviewTestSupport.h"
 
@@ -40,16 +40,11 @@ struct SheetCase {
 
 class SolutionsCellStyleSheet : public ::testing::TestWithParam<SheetCase> {
  protected:
-  void SetUp() override {
-    folder = std::filesystem::temp_directory_path() / ("tarvik-sheet-" + platform::makeUuidString());
-    std::filesystem::create_directories(folder);
-    GetParam().lay(folder);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
+  void SetUp() override { GetParam().lay(folder.path()); }
 
   std::shared_ptr<SolutionsCell> openRow() {
     const std::string nib = "SolutionsCellFrom" + GetParam().name;
-    auto bundle = platform::Bundle::atPath(folder);
+    auto bundle = platform::Bundle::atPath(folder.path());
     platform::Nib::registerNib(nib, [bundle] { return SolutionsCell::instantiateFromNib(bundle); });
     auto cell = platform::Nib::load<SolutionsCell>(nib);
     EXPECT_TRUE(cell);
@@ -62,7 +57,7 @@ class SolutionsCellStyleSheet : public ::testing::TestWithParam<SheetCase> {
     return cell;
   }
 
-  std::filesystem::path folder;
+  support::ScratchFolder folder{"sheet"};
   std::shared_ptr<ReviewSide> side = std::make_shared<ReviewSide>();
 };
 
