@@ -155,9 +155,10 @@ struct Constants {
   // injected user scripts are not the page's), the page fetches nothing but images, media and fonts, and
   // forms and <base> go nowhere; and the load's identity, which the height script posts back. The root and
   // the body are as tall as their content whatever the page's own styles say (html, body { height: 100% }
-  // would make them as tall as the view, which takes its height from them); the body holds its children's
-  // margins and is the containing block of what the page places absolutely, so that its box and overflow
-  // are the whole content. Both arguments are reduced to letters, digits and '-'.
+  // would make them as tall as the view, which takes its height from them); the body is the containing
+  // block of what the page places absolutely, so that its box and overflow are the whole content, and,
+  // unless the page lays its body out in a way of its own (flex, grid), holds its children's margins.
+  // Both arguments are reduced to letters, digits and '-'.
   [[nodiscard]] static std::string htmlHeader(const std::string& scriptNonce,
                                               const std::string& loadIdentity);
   static inline const std::string htmlFooter = "</body></html>";
@@ -171,8 +172,9 @@ struct Constants {
   // web font), at most once a frame. The height is the content's own, in CSS pixels rounded up, whatever
   // the view's height (so a row shrinks with its content): the body's box with the overflow of everything
   // it holds, its border and its bottom margin, or the root's box when that is taller. A height measured
-  // just after the view changed its height alone is not posted: content sized after the view would
-  // otherwise grow with every height the row takes. `load` is the load identity of the page's header.
+  // just after the view changed its height alone, with nothing in the page changed meanwhile, is not
+  // posted: content sized after the view would otherwise grow with every height the row takes. `load` is
+  // the load identity of the page's header.
   //
   // The answer's markup can shadow document members by name (<img name="querySelector">, <form
   // name="body">), though not the prototypes: the script takes every DOM method and getter it uses from

@@ -35,6 +35,13 @@ inline bool pageReportsHeight(platform::WebView& webView, double height) {
       {{"justLoaded", true}, {"height", height}, {"load", loadIdentityOf(webView)}});
 }
 
+// What the page's height script posts when the page's height changed after it loaded.
+inline bool pageReportsChange(platform::WebView& webView, double height) {
+  return drivers::deliverScriptMessage(
+      webView, "sizeNotification",
+      {{"justLoaded", false}, {"height", height}, {"load", loadIdentityOf(webView)}});
+}
+
 // The analytics events the service received, in order: name and extra metadata.
 struct ReceivedEvent {
   std::string name;

@@ -28,6 +28,7 @@ using platform::NavigationPolicy;
 using ::testing::ElementsAre;
 using testing::eventNames;
 using testing::eventsReceived;
+using testing::pageReportsChange;
 using testing::pageReportsHeight;
 using ::testing::UnorderedElementsAre;
 using testing::waitForEvents;
@@ -173,7 +174,7 @@ TEST_F(ReviewScreen, OpensTheFirstSolutionAtFiftyPointsUntilItsPageReportsThenAt
   // Later the page grows (a late image, a <details> opened) and shrinks again: the row follows each
   // height where it stands, without loading its page again.
   for (const double height : {900.0, 140.0}) {
-    ASSERT_TRUE(pageReportsHeight(*first->webView(), height));
+    ASSERT_TRUE(pageReportsChange(*first->webView(), height));
     first = row(*screen, {0, 0});
     ASSERT_TRUE(first);
     EXPECT_EQ(first->webViewHeight(), height);
@@ -185,8 +186,55 @@ TEST_F(ReviewScreen, OpensTheFirstSolutionAtFiftyPointsUntilItsPageReportsThenAt
     EXPECT_EQ(screen->faqsTableView->reloads().size(), reloads);
   }
   // Bounded as the first height is.
-  ASSERT_TRUE(pageReportsHeight(*first->webView(), 1e9));
+  ASSERT_TRUE(pageReportsChange(*first->webView(), 1e9));
   EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 140);
+}
+
+// A page whose content is sized after its view reports a taller height each time it loads in a taller
+// row. The row is laid out anew (reloaded after its first height, closed and opened, the whole list
+// reloaded as when it scrolls back into view), and keeps its height each time; a change of the page
+// after it loaded still moves it, and that height is kept as well.
+TEST_F(ReviewScreen, ARowLaidOutAgainKeepsItsHeightAndFollowsOnlyItsPagesLaterChanges) {
+  auto screen = show(search());
+  double loadTimeHeight = 182;
+  // Lays the row out anew with `layOut`, and has its new page report a taller load-time height.
+  const auto layOutAgain = [&](const std::function<void()>& layOut, double kept) {
+    const auto load = row(*screen, {0, 0})->webView()->currentPage()->loadIdentifier;
+    layOut();
+    auto first = row(*screen, {0, 0});
+    ASSERT_TRUE(first && first->isExpanded());
+    EXPECT_NE(first->webView()->currentPage()->loadIdentifier, load) << "the row loaded its page again";
+    EXPECT_EQ(first->webViewHeight(), kept);
+    loadTimeHeight += 66;
+    ASSERT_TRUE(pageReportsHeight(*first->webView(), loadTimeHeight));
+    EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), kept);
+    EXPECT_EQ(screen->contentHeightPortrait.at({0, 0}), kept);
+  };
+  const auto closeAndOpen = [&] {
+    ASSERT_TRUE(drivers::tap(*row(*screen, {0, 0})->arrowBtn));
+    ASSERT_TRUE(drivers::tap(*row(*screen, {0, 0})->arrowBtn));
+  };
+  const auto reloadList = [&] { screen->faqsTableView->reloadData(); };
+
+  layOutAgain([&] { ASSERT_TRUE(pageReportsHeight(*row(*screen, {0, 0})->webView(), 182)); }, 182);
+  layOutAgain(closeAndOpen, 182);
+  layOutAgain(reloadList, 182);
+
+  ASSERT_TRUE(pageReportsChange(*row(*screen, {0, 0})->webView(), 400));
+  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 400);
+  layOutAgain(closeAndOpen, 400);
+  layOutAgain(reloadList, 400);
+}
+
+// A change is reported only after the load's own report, which may have been refused; a change of a row
+// not yet measured is its first height.
+TEST_F(ReviewScreen, AChangeOfARowNotYetMeasuredIsItsFirstHeight) {
+  auto screen = show(search());
+  const auto reloads = screen->faqsTableView->reloads().size();
+  ASSERT_TRUE(pageReportsChange(*row(*screen, {0, 0})->webView(), 260));
+  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 260);
+  EXPECT_EQ(screen->faqsTableView->reloads().size(), reloads + 1);
+  EXPECT_TRUE(row(*screen, {0, 0})->activityIndicatorView->hidden);
 }
 
 TEST_F(ReviewScreen, ArticleTitlesAreLightBlueLinksAndTheListEndsAboveTheButtons) {

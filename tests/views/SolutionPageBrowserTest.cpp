@@ -2,12 +2,16 @@
 // height scripts, the service's HTML) is loaded in headless Chromium, in real time. The harness plays the
 // row's part: a page of its own on the loopback server holds the row's page in a frame as wide as the row,
 // takes every height the row would take (finite, 0 to the row's maximum) as the frame's height, and stands
-// in for the "sizeNotification" message handler by sending each message to the loopback server. The row's
-// user scripts are injected at the end of its document, marked with the page's script nonce as a privileged
-// injector would. A person's actions on the page (opening a <details>, ...) are the harness's steps: each
-// runs once the page has settled, that is once it has posted nothing for a number of frames after the frame
-// last took a height. The harness tells the server when the page settles and, after a longer quiet, when it
-// is idle; a test reads what the page posted once it is idle, so that a page which goes on posting fails.
+// in for the "sizeNotification" message handler by sending each message to the loopback server. As the
+// review screen does, it keeps a measured height when the page loads again (the row laid out anew) and
+// follows only the page's later changes. The row's user scripts are injected at the end of its document,
+// marked with the page's script nonce as a privileged injector would. A person's actions on the page
+// (opening a <details>, laying the row out again, ...) are the harness's steps: each runs once the page has
+// settled, that is once it has posted nothing for a number of frames after the frame last took a height.
+// Other steps run in the very moment the frame takes a changed height, as a person's tap may. The harness
+// tells the server when the page settles and, after a longer quiet, when it is idle and how far its content
+// reaches below the row; a test reads what the page posted once it is idle, so that a page which goes on
+// posting fails.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -68,7 +72,9 @@ class Browser {
         "--disable-renderer-backgrounding", "--disable-background-timer-throttling",
         "--disable-backgrounding-occluded-windows",
         // Headless Chromium loads lazy images at once unless told to behave as a browser does.
-        "--blink-settings=lazyLoadEnabled=true", "--user-data-dir=" + profile.string(),
+        "--blink-settings=lazyLoadEnabled=true",
+        // Scrollbars take no room, as in a mobile web view: the text wraps alike whatever the row's height.
+        "--hide-scrollbars", "--user-data-dir=" + profile.string(),
         "--window-size=" + std::to_string(width) + "," + std::to_string(height), url};
     std::vector<char*> argv;
     for (auto& argument : arguments) argv.push_back(argument.data());
@@ -114,13 +120,14 @@ class Browser {
   pid_t pid_ = -1;
 };
 
-// The message handler's stand-in inside the row's page: each message goes to the harness with what the
-// page's first paragraph shows before its text (the style sheet's mark) and the attributes of the page's
-// root (where the page's own scripts would leave a mark). The DOM is reached through the prototypes, so
-// that the stand-in survives the named elements of a page.
+// The message handler's stand-in inside the row's page: it tells the harness that a page has started, and
+// each message goes to the harness with what the page's first paragraph shows before its text (the style
+// sheet's mark) and the attributes of the page's root (where the page's own scripts would leave a mark).
+// The DOM is reached through the prototypes, so that the stand-in survives the named elements of a page.
 const std::string kStandIn =
     "(function () {\n"
     "  var doc = document, D = Document.prototype, E = Element.prototype, harness = window.parent;\n"
+    "  harness.tarvikPageStarted();\n"
     "  window.webkit = {messageHandlers: {sizeNotification: {postMessage: function (message) {\n"
     "    var first = D.querySelector.call(doc, 'body p');\n"
     "    var root = Object.getOwnPropertyDescriptor(D, 'documentElement').get.call(doc);\n"
@@ -133,11 +140,16 @@ const std::string kStandIn =
 constexpr int kSettledFrames = 30;
 constexpr int kIdleFrames = 150;
 
-// The row's part, around the row's page at "row" beside it. Each step is the body of a function of the
-// row's document and window.
-std::string harnessPage(int width, int height, const std::vector<std::string>& steps) {
-  std::string list;
-  for (const auto& step : steps) list += "function (doc, win) {\n" + step + "\n},\n";
+// The row's part, around the row's page at "row" beside it. Each step, and each of `withHeight`, is the
+// body of a function of the row's document and window; the k-th of `withHeight` runs right after the frame
+// took the k-th height that changed after a load, in the same task.
+std::string harnessPage(int width, int height, const std::vector<std::string>& steps,
+                        const std::vector<std::string>& withHeight) {
+  const auto functions = [](const std::vector<std::string>& bodies) {
+    std::string list;
+    for (const auto& body : bodies) list += "function (doc, win) {\n" + body + "\n},\n";
+    return "[" + list + "]";
+  };
   return "<!DOCTYPE html><html><head><style>html, body { margin: 0; overflow: hidden; } iframe { border: 0; "
          "display: block; }</style></head><body><iframe id=\"row\" src=\"row\" style=\"width: " +
          std::to_string(width) + "px; height: " + std::to_string(height) +
@@ -146,23 +158,40 @@ std::string harnessPage(int width, int height, const std::vector<std::string>& s
          "  var frame = document.getElementById('row'), maximum = " +
          std::to_string(SolutionsCell::kMaximumPageHeight) +
          ";\n"
-         "  var steps = [" +
-         list +
-         "];\n"
-         "  var count = 0, quiet = 0, done = 0, settled = false, idle = false;\n"
+         "  var steps = " +
+         functions(steps) + ", withHeight = " + functions(withHeight) +
+         ";\n"
+         "  var count = 0, quiet = 0, done = 0, changes = 0, pages = 0, measured = false;\n"
+         "  var settled = false, idle = false;\n"
          "  function tell(what, query) {\n"
          "    new Image().src = what + '?n=' + count + query;\n"
          "  }\n"
+         "  // How far the row's content reaches below the row.\n"
+         "  function below() {\n"
+         "    var doc = frame.contentDocument;\n"
+         "    var root = Object.getOwnPropertyDescriptor(Document.prototype, "
+         "'documentElement').get.call(doc);\n"
+         "    var scrollHeight = Object.getOwnPropertyDescriptor(Element.prototype, 'scrollHeight').get;\n"
+         "    return scrollHeight.call(root) - frame.contentWindow.innerHeight;\n"
+         "  }\n"
+         "  window.tarvikPageStarted = function () { pages += 1; };\n"
          "  window.tarvikMessage = function (message, before, root) {\n"
          "    count += 1;\n"
          "    quiet = 0;\n"
          "    settled = idle = false;\n"
-         "    tell('message', '&record=' + encodeURIComponent(JSON.stringify(\n"
-         "        {n: count, message: message, before: before, root: root})));\n"
          "    var height = message && message.height;\n"
-         "    if (typeof height === 'number' && isFinite(height) && height >= 0 && height <= "
-         "maximum)\n"
+         "    var change = message && message.justLoaded === false;\n"
+         "    var takes = typeof height === 'number' && isFinite(height) && height >= 0 && height <= "
+         "maximum &&\n"
+         "        (change || !measured);\n"
+         "    if (takes) {\n"
          "      frame.style.height = height + 'px';\n"
+         "      measured = true;\n"
+         "    }\n"
+         "    tell('message', '&record=' + encodeURIComponent(JSON.stringify({n: count, page: pages,\n"
+         "        message: message, before: before, root: root, row: parseFloat(frame.style.height)})));\n"
+         "    if (takes && change && changes < withHeight.length)\n"
+         "      withHeight[changes++](frame.contentDocument, frame.contentWindow);\n"
          "  };\n"
          "  function frameDone() {\n"
          "    if (count > 0) quiet += 1;\n"
@@ -181,7 +210,7 @@ std::string harnessPage(int width, int height, const std::vector<std::string>& s
          std::to_string(kIdleFrames) +
          " && !idle) {\n"
          "      idle = true;\n"
-         "      tell('idle', '');\n"
+         "      tell('idle', '&below=' + below());\n"
          "    }\n"
          "    requestAnimationFrame(frameDone);\n"
          "  }\n"
@@ -190,10 +219,14 @@ std::string harnessPage(int width, int height, const std::vector<std::string>& s
          "</script></body></html>";
 }
 
+// Lays the row out anew: its page loads again in a frame of the row's height.
+const std::string kLayOutAgain = "win.location.reload();";
+
 // What the browser made of one page.
 struct Outcome {
   nlohmann::json records = nlohmann::json::array();  // the messages the page posted, in order
   std::string identity;                              // the load identity of the page's header
+  std::optional<double> below;  // how far the content reached below the row once the page was idle
 };
 
 class SolutionPageInBrowser : public ::testing::Test {
@@ -248,7 +281,7 @@ class SolutionPageInBrowser : public ::testing::Test {
   // Starts Chromium on the row's page in a frame of that size, which then takes each height the page posts;
   // `steps` run one after another, each once the page has settled.
   Visit& load(const std::pair<std::string, std::vector<std::string>>& rowPage, int width, int height,
-              const std::vector<std::string>& steps = {}) {
+              const std::vector<std::string>& steps = {}, const std::vector<std::string>& withHeight = {}) {
     auto [html, scripts] = rowPage;
     auto& visit = visits.emplace_back();
     std::smatch found;
@@ -264,8 +297,9 @@ class SolutionPageInBrowser : public ::testing::Test {
     for (const auto& script : scripts) injected += mark + script + "</script>";
     html.insert(html.rfind("</body></html>"), injected);
     server.setAnswer("GET", visit.path + "row", support::Answer(200, html, "text/html; charset=utf-8"));
-    server.setAnswer("GET", visit.path,
-                     support::Answer(200, harnessPage(width, height, steps), "text/html; charset=utf-8"));
+    server.setAnswer(
+        "GET", visit.path,
+        support::Answer(200, harnessPage(width, height, steps, withHeight), "text/html; charset=utf-8"));
     visit.browser = std::make_unique<Browser>(*chromium, folder / ("profile-" + name),
                                               server.baseURL() + visit.path, width, std::max(height, 800));
     EXPECT_TRUE(visit.browser->started()) << "Chromium did not start";
@@ -294,15 +328,21 @@ class SolutionPageInBrowser : public ::testing::Test {
   }
 
   // Waits until the harness has made a report of that kind after at least `messages` messages, and
-  // returns the number of messages it had then.
-  std::optional<int> waitFor(Visit& visit, const std::string& kind, int messages) {
-    return waitUntil(visit, [&]() -> std::optional<int> {
-      for (const auto& report : reports(visit, kind)) {
-        const int count = std::stoi(report.queryValue("n").value_or("0"));
-        if (count >= messages) return count;
+  // returns the first such report.
+  std::optional<support::RecordedRequest> reportAfter(Visit& visit, const std::string& kind, int messages) {
+    return waitUntil(visit, [&]() -> std::optional<support::RecordedRequest> {
+      for (auto& report : reports(visit, kind)) {
+        if (std::stoi(report.queryValue("n").value_or("0")) >= messages) return std::move(report);
       }
       return std::nullopt;
     });
+  }
+
+  // The same, returning the number of messages the harness had then.
+  std::optional<int> waitFor(Visit& visit, const std::string& kind, int messages) {
+    const auto report = reportAfter(visit, kind, messages);
+    if (!report) return std::nullopt;
+    return std::stoi(report->queryValue("n").value_or("0"));
   }
 
   // Waits until the server has had a request for `path`.
@@ -324,8 +364,10 @@ class SolutionPageInBrowser : public ::testing::Test {
   Outcome finish(Visit& visit, int count = 1) {
     Outcome outcome;
     outcome.identity = visit.identity;
-    EXPECT_TRUE(waitFor(visit, "idle", count))
-        << "the page never went quiet after " << count << " messages; the server saw: " << seenPaths();
+    const auto idle = reportAfter(visit, "idle", count);
+    EXPECT_TRUE(idle) << "the page never went quiet after " << count
+                      << " messages; the server saw: " << seenPaths();
+    if (const auto below = idle ? idle->queryValue("below") : std::nullopt) outcome.below = std::stod(*below);
     std::map<int, nlohmann::json> byNumber;
     for (const auto& request : reports(visit, "message")) {
       auto record = nlohmann::json::parse(request.queryValue("record").value_or(""), nullptr, false);
@@ -338,12 +380,16 @@ class SolutionPageInBrowser : public ::testing::Test {
     return outcome;
   }
 
-  // The heights the page posted, in order, each checked against the message contract.
+  // The heights the page posted, in order, each checked against the message contract: the first of each
+  // load is the load's own.
   static std::vector<double> postedHeights(const Outcome& outcome) {
     std::vector<double> heights;
+    int page = 0;
     for (const auto& record : outcome.records) {
       const auto message = record.value("message", nlohmann::json::object());
-      EXPECT_EQ(message.value("justLoaded", nlohmann::json()), heights.empty());
+      const int from = record.value("page", 0);
+      EXPECT_EQ(message.value("justLoaded", nlohmann::json()), from != page) << record;
+      page = from;
       EXPECT_EQ(message.value("load", nlohmann::json()), outcome.identity);
       EXPECT_FALSE(outcome.identity.empty());
       const auto height = message.value("height", nlohmann::json());
@@ -360,6 +406,13 @@ class SolutionPageInBrowser : public ::testing::Test {
     const auto heights = postedHeights(outcome);
     EXPECT_EQ(heights.size(), 1u) << "one message for a page that does not change: " << outcome.records;
     return heights.size() == 1 ? heights[0] : -1;
+  }
+
+  // The row's height after each message.
+  static std::vector<double> rowHeights(const Outcome& outcome) {
+    std::vector<double> heights;
+    for (const auto& record : outcome.records) heights.push_back(record.value("row", -1.0));
+    return heights;
   }
 
   // The attributes of the page's root when it last posted.
@@ -507,15 +560,179 @@ INSTANTIATE_TEST_SUITE_P(
                                    detailsAnswer("") + "</div>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A person opens the next <details> in the very moment the row takes the height the last one's opening
+// posted: each is reported, whichever frame the view's new height lands in, and nothing is left below the
+// row.
+TEST_F(SolutionPageInBrowser, ADetailsOpenedAsTheRowTakesAHeightIsReported) {
+  constexpr int kCount = 4;
+  const auto answer = [](bool open) {
+    std::string html = "<p>Short answer.</p>";
+    for (int i = 0; i < kCount; ++i) {
+      html += "<details id=\"d" + std::to_string(i) + "\"" + (open ? " open" : "") + "><summary>More " +
+              std::to_string(i) + "</summary>";
+      for (int line = 0; line < 4; ++line) html += "<p>Hidden line " + std::to_string(line) + "</p>";
+      html += "</details>";
+    }
+    return html;
+  };
+  const auto opening = [](int i) {
+    return "Document.prototype.getElementById.call(doc, 'd" + std::to_string(i) +
+           "').toggleAttribute('open');";
+  };
+  std::vector<std::string> withHeight;
+  for (int i = 1; i < kCount; ++i) withHeight.push_back(opening(i));
+  auto& allOpen = load(rowPage(answer(true)), 375, 600);
+  auto& visit = load(rowPage(answer(false)), 375, 600, {opening(0)}, withHeight);
+
+  const double expected = postedHeight(finish(allOpen));
+  const auto outcome = finish(visit, kCount + 1);
+  const auto heights = postedHeights(outcome);
+  ASSERT_EQ(heights.size(), static_cast<std::size_t>(kCount + 1)) << outcome.records;
+  for (std::size_t at = 1; at < heights.size(); ++at) EXPECT_GT(heights[at], heights[at - 1] + 50);
+  EXPECT_EQ(heights.back(), expected);
+  EXPECT_EQ(outcome.below, 0) << "content below the row";
+}
+
+// The row laid out anew keeps its height, and still follows a <details> opened and closed afterwards.
+TEST_F(SolutionPageInBrowser, ARowLaidOutAgainFollowsItsPagesLaterChanges) {
+  auto& visit = load(rowPage(detailsAnswer("<p>Short answer.</p>", "<p>End.</p>")), 375, 600,
+                     {kLayOutAgain, kToggleMore, kToggleMore});
+  const auto outcome = finish(visit, 4);
+  const auto heights = postedHeights(outcome);
+  const auto rows = rowHeights(outcome);
+  ASSERT_EQ(heights.size(), 4u) << outcome.records;
+  EXPECT_EQ(heights[1], heights[0]) << "the page loaded again";
+  EXPECT_GT(heights[2], heights[0] + 200) << "opened";
+  EXPECT_EQ(heights[3], heights[0]) << "closed again";
+  EXPECT_EQ(rows, heights);
+  EXPECT_EQ(outcome.below, 0);
+}
+
+// Two lazy images without a size that arrive close together: the second lands anywhere from the moment
+// the row takes the height the first one posted to a frame later. Each load is a browser of its own, whose
+// pictures come from a server of their own; a few wait for their pictures at once, and then get them one
+// load after the other, the second a little later each time.
+TEST_F(SolutionPageInBrowser, TwoLazyImagesArrivingCloseTogetherAreBothReported) {
+  const std::string picture =
+      "<svg xmlns='http://www.w3.org/2000/svg' width='300' height='400'><rect width='300' "
+      "height='400'/></svg>";
+  struct Load {
+    int gap;  // milliseconds between the releases of the two pictures
+    std::unique_ptr<support::LoopbackService> pictures = std::make_unique<support::LoopbackService>();
+    Visit* visit = nullptr;
+  };
+  std::vector<Load> loads;
+  for (int gap = 0; gap <= 40; gap += 2) loads.push_back({gap});
+  const auto asked = [](const support::LoopbackService& pictures, const std::string& path) {
+    const auto requests = pictures.requests();
+    return std::any_of(requests.begin(), requests.end(),
+                       [&](const auto& request) { return request.path == path; });
+  };
+  constexpr std::size_t kAtOnce = 7;
+  for (std::size_t wave = 0; wave < loads.size(); wave += kAtOnce) {
+    const auto waveBegin = loads.begin() + static_cast<std::ptrdiff_t>(wave);
+    const auto waveEnd = loads.begin() + static_cast<std::ptrdiff_t>(std::min(loads.size(), wave + kAtOnce));
+    for (auto entry = waveBegin; entry != waveEnd; ++entry) {
+      auto& pictures = *entry->pictures;
+      for (const char* path : {"/a.svg", "/b.svg"}) {
+        pictures.setAnswer("GET", path, support::Answer(200, picture, "image/svg+xml"));
+        pictures.hold("GET", path);
+      }
+      entry->visit = &load(rowPage("<p>Text above the pictures.</p><img loading=\"lazy\" src=\"" +
+                                   pictures.baseURL() + "/a.svg\" alt=\"\"><img loading=\"lazy\" src=\"" +
+                                   pictures.baseURL() + "/b.svg\" alt=\"\"><p>Text below.</p>"),
+                           375, 600);
+    }
+    for (auto entry = waveBegin; entry != waveEnd; ++entry) {
+      auto& visit = *entry->visit;
+      const auto& pictures = *entry->pictures;
+      ASSERT_TRUE(waitFor(visit, "settled", 1)) << "the server saw: " << seenPaths();
+      ASSERT_TRUE(waitUntil(visit, [&] { return asked(pictures, "/a.svg") && asked(pictures, "/b.svg"); }))
+          << "the page never asked for its pictures";
+    }
+    for (auto entry = waveBegin; entry != waveEnd; ++entry) {
+      entry->pictures->release("GET", "/a.svg");
+      std::this_thread::sleep_for(std::chrono::milliseconds(entry->gap));
+      entry->pictures->release("GET", "/b.svg");
+    }
+  }
+  for (auto& entry : loads) {
+    const auto outcome = finish(*entry.visit, 2);
+    const auto heights = postedHeights(outcome);
+    ASSERT_GE(heights.size(), 2u) << entry.gap << " ms apart: " << outcome.records;
+    EXPECT_GT(heights.back(), heights[0] + 2 * 400 - 10) << entry.gap << " ms apart: " << outcome.records;
+    EXPECT_EQ(outcome.below, 0) << entry.gap << " ms apart";
+  }
+}
+
+// The row's width and height change in one step (a rotation): the text reflows, and its new height is
+// reported.
+TEST_F(SolutionPageInBrowser, ANewWidthIsReportedAlsoWhenTheHeightChangesWithIt) {
+  std::string text;
+  for (int i = 0; i < 8; ++i)
+    text += "<p>Line " + std::to_string(i) + " of an answer that wraps when narrow.</p>";
+  auto& narrow = load(rowPage(text), 200, 600);
+  auto& visit = load(rowPage(text), 375, 600,
+                     {"var row = win.frameElement; row.style.width = '200px'; "
+                      "row.style.height = (parseFloat(row.style.height) + 40) + 'px';"});
+  const double expected = postedHeight(finish(narrow));
+  const auto outcome = finish(visit, 2);
+  const auto heights = postedHeights(outcome);
+  ASSERT_EQ(heights.size(), 2u) << outcome.records;
+  EXPECT_GT(heights[1], heights[0] + 40) << "the text reflowed";
+  EXPECT_EQ(heights[1], expected);
+  EXPECT_EQ(outcome.below, 0);
+}
+
+// A page that lays its body out itself keeps its layout, and the height reported holds all of it; a block
+// body holds its children's margins. The two boxes are 60 px with a 20 px margin below, and 40 px with
+// 30 px below: side by side they take 80 px.
+struct BodyLayoutCase {
+  const char* name;
+  std::string style;
+  double height;
+};
+
+void PrintTo(const BodyLayoutCase& value, std::ostream* out) {
+  *out << value.name;
+}
+
+class BodyLaidOutByThePage : public SolutionPageInBrowser,
+                             public ::testing::WithParamInterface<BodyLayoutCase> {};
+
+TEST_P(BodyLaidOutByThePage, KeepsItsLayoutAndReportsAllOfIt) {
+  auto& visit = load(rowPage(GetParam().style + "<div style=\"height: 60px; margin-bottom: 20px\">One</div>"
+                                                "<div style=\"height: 40px; margin-bottom: 30px\">Two</div>"),
+                     375, 600);
+  const auto outcome = finish(visit);
+  EXPECT_EQ(postedHeight(outcome), GetParam().height);
+  EXPECT_EQ(outcome.below, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SolutionPageInBrowser, BodyLaidOutByThePage,
+    ::testing::Values(BodyLayoutCase{"Block", "", 60 + 20 + 40 + 30},
+                      BodyLayoutCase{"FlexColumns", "<style>body { display: flex; gap: 12px }</style>",
+                                     60 + 20},
+                      BodyLayoutCase{"GridColumns",
+                                     "<style>body { display: grid; grid-template-columns: 1fr 1fr; gap: 12px "
+                                     "}</style>",
+                                     60 + 20}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Content sized after the view: the row takes each height the page posts, which makes the view taller. A
-// page settles within a few messages and then stays quiet, at a height no less than its text needs and no
-// more than that and what the page's style adds in the view it first sat in.
+// page settles within a few messages and then stays quiet, at a height no more than its text needs and
+// what the page's style adds in the view it first sat in, and keeps that height however often its row is
+// laid out again. A box as tall as the view is as tall as the row that holds it, so what follows that box
+// lies below the row: no row sized to its content can do better. Where the page only asks its root and
+// body to be as tall as the view, the wrapper makes them as tall as their content, and everything shows.
 struct SizedAfterViewCase {
   const char* name;
   std::string style;  // how the page sizes itself after the view
   std::string open;   // around the text
   std::string close;
-  double extra;  // what the page adds to its text's own height when the view is no taller than the text
+  double extra;   // what the page adds to its text's own height when the view is no taller than the text
+  bool showsAll;  // whether the row holds all of the page
 };
 
 void PrintTo(const SizedAfterViewCase& value, std::ostream* out) {
@@ -525,22 +742,34 @@ void PrintTo(const SizedAfterViewCase& value, std::ostream* out) {
 class PageSizedAfterItsView : public SolutionPageInBrowser,
                               public ::testing::WithParamInterface<SizedAfterViewCase> {};
 
-TEST_P(PageSizedAfterItsView, SettlesInARowThatFollowsItsHeights) {
+TEST_P(PageSizedAfterItsView, SettlesAndKeepsItsRowsHeightWhenTheRowIsLaidOutAgain) {
   std::string text;
   for (int i = 0; i < 4; ++i) text += "<p>Line " + std::to_string(i) + " of the answer.</p>";
   const auto& param = GetParam();
   auto& plain = load(rowPage(text), 375, 60);
-  auto& styled = load(rowPage(param.style + param.open + text + param.close), 375, 60);
+  auto& styled = load(rowPage(param.style + param.open + text + param.close), 375, 60,
+                      {kLayOutAgain, kLayOutAgain, kLayOutAgain});
 
   const double textHeight = postedHeight(finish(plain));
   const auto settledAfter = waitFor(styled, "settled", 1);
   ASSERT_TRUE(settledAfter) << "the page never settled; the server saw: " << seenPaths();
   EXPECT_LE(*settledAfter, 3) << "messages before the page settled";
-  const auto heights = postedHeights(finish(styled));
-  ASSERT_FALSE(heights.empty());
-  EXPECT_LE(heights.size(), 3u) << "the page went on posting after it settled";
-  EXPECT_GE(heights.back(), textHeight) << "the text is cut off";
-  EXPECT_LE(heights.back(), textHeight + param.extra + 1) << "the row grew past what the text needs";
+  const auto outcome = finish(styled, *settledAfter + 3);
+  const auto heights = postedHeights(outcome);
+  const auto rows = rowHeights(outcome);
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>(*settledAfter + 3))
+      << "one message from each load of the page after it settled: " << outcome.records;
+  const double settled = rows[static_cast<std::size_t>(*settledAfter - 1)];
+  for (std::size_t at = static_cast<std::size_t>(*settledAfter); at < rows.size(); ++at) {
+    EXPECT_EQ(outcome.records[at].value("page", 0), static_cast<int>(at) - *settledAfter + 2);
+    EXPECT_EQ(rows[at], settled) << "the row grew when it was laid out again: " << outcome.records;
+  }
+  EXPECT_LE(settled, textHeight + param.extra + 1)
+      << "the row grew past what the text needs: " << outcome.records;
+  if (param.showsAll) {
+    EXPECT_GE(settled, textHeight) << "the text is cut off";
+    EXPECT_EQ(outcome.below, 0) << "content below the row";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -548,11 +777,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SizedAfterViewCase{"RootAndBodyAsTallAsTheView",
                            "<style>html, body { height: 100% } body { padding-bottom: 20px }</style>", "", "",
-                           20},
+                           20, true},
         // A box at least as tall as the view it first sat in (60 px, and the margin of its paragraph that
         // does not collapse through it), with text after it.
         SizedAfterViewCase{"BoxAsTallAsTheView", "", "<div style=\"min-height: 100vh\"><p>Intro.</p></div>",
-                           "", 80}),
+                           "", 80, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A note placed below the text counts, also where the page's own markup (the case's answer, which the

@@ -25,7 +25,11 @@ struct ReviewSide : SolutionsCellDelegate {
   std::vector<std::pair<IndexPath, double>> heights;
   void arrowBtnAction(std::optional<IndexPath>, bool) override {}
   void needHelpAction() override {}
+  std::vector<std::pair<IndexPath, double>> changes;
   void loadTableView(IndexPath indexPath, double height) override { heights.emplace_back(indexPath, height); }
+  void pageHeightChanged(IndexPath indexPath, double height) override {
+    changes.emplace_back(indexPath, height);
+  }
 };
 
 // A sheet that breaks a quoted script string: quotes, a backslash escape, a line break, an end tag.
@@ -160,6 +164,45 @@ INSTANTIATE_TEST_SUITE_P(
                       RowCase{"TagsDisagree", IndexPath{0, 2}, true, false, false, false, false},
                       RowCase{"NoIndexPath", std::nullopt, true, true, true, false, false}),
     [](const auto& info) { return info.param.name; });
+
+// The page's "justLoaded" decides whether a height is the load's own or a later change; anything but a
+// plain false is taken as the load's own, which never moves a row already measured.
+struct ReportCase {
+  std::string name;
+  nlohmann::json justLoaded;  // null: the key is missing
+  bool change;
+};
+
+class SolutionsCellReports : public ::testing::TestWithParam<ReportCase> {
+ protected:
+  void SetUp() override { registerLibraryResources(); }
+};
+
+TEST_P(SolutionsCellReports, PassALaterChangeApartFromTheLoadsOwnHeight) {
+  auto cell = platform::Nib::load<SolutionsCell>("SolutionsCell");
+  ASSERT_TRUE(cell);
+  auto side = std::make_shared<ReviewSide>();
+  cell->setIndexPath(IndexPath{1, 0});
+  cell->contentView()->tag = 0;
+  cell->webView()->tag = 1;
+  cell->solution = network::Solution{"sol-1", "Title", "Subtitle", "<p>Answer</p>", std::nullopt};
+  cell->setExpanded(true);
+  cell->delegate = side;
+  nlohmann::json body = {{"height", 230}, {"load", testing::loadIdentityOf(*cell->webView())}};
+  if (!GetParam().justLoaded.is_null()) body["justLoaded"] = GetParam().justLoaded;
+  ASSERT_TRUE(drivers::deliverScriptMessage(*cell->webView(), "sizeNotification", body));
+  const std::vector<std::pair<IndexPath, double>> reported = {{IndexPath{1, 0}, 230}};
+  EXPECT_EQ(side->changes, GetParam().change ? reported : decltype(reported){});
+  EXPECT_EQ(side->heights, GetParam().change ? decltype(reported){} : reported);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, SolutionsCellReports,
+                         ::testing::Values(ReportCase{"AtLoad", true, false},
+                                           ReportCase{"Later", false, true},
+                                           ReportCase{"Unsaid", nullptr, false},
+                                           ReportCase{"FalseAsText", "false", false},
+                                           ReportCase{"Zero", 0, false}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tarvik::views

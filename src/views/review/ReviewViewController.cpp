@@ -164,8 +164,7 @@ std::shared_ptr<platform::TableViewCell> ReviewViewController::cellForRowAt(plat
   cell->webView()->tag = indexPath.section;
   const auto* shown = solutionAt(indexPath);
   cell->solution = shown ? std::optional<network::Solution>(*shown) : std::nullopt;
-  const bool open =
-      std::find(expandedIndexArr.begin(), expandedIndexArr.end(), indexPath) != expandedIndexArr.end();
+  const bool open = isOpen(indexPath);
   cell->setExpanded(open);
   cell->delegate = std::static_pointer_cast<ReviewViewController>(shared_from_this());
   cell->setAppearance(appearance);
@@ -284,20 +283,26 @@ void ReviewViewController::arrowBtnAction(std::optional<platform::IndexPath> ind
 
 void ReviewViewController::loadTableView(platform::IndexPath indexPath, double height) {
   auto keep = shared_from_this();
-  if (std::find(expandedIndexArr.begin(), expandedIndexArr.end(), indexPath) == expandedIndexArr.end())
-    return;
+  if (!isOpen(indexPath)) return;
+  // A row laid out again loads its page again, which reports its load-time height again: that changes
+  // nothing, or content sized after the view would grow the row at every lay-out.
+  if (!heightsForCurrentOrientation().emplace(indexPath, height).second) return;
+  faqsTableView->beginUpdates();
+  faqsTableView->reloadRows({indexPath}, platform::RowAnimation::none);
+  faqsTableView->endUpdates();
+}
+
+void ReviewViewController::pageHeightChanged(platform::IndexPath indexPath, double height) {
+  auto keep = shared_from_this();
+  if (!isOpen(indexPath)) return;
   auto& heights = heightsForCurrentOrientation();
   const auto known = heights.find(indexPath);
   if (known == heights.end()) {
-    heights[indexPath] = height;
-    faqsTableView->beginUpdates();
-    faqsTableView->reloadRows({indexPath}, platform::RowAnimation::none);
-    faqsTableView->endUpdates();
+    loadTableView(indexPath, height);
     return;
   }
   if (known->second == height) return;
-  // The row's page changed its height after loading (a late image, a <details> opened or closed). The
-  // row follows it where it stands: reloading it would load the page again, back at its load-time height.
+  // The row follows where it stands: reloading it would load the page again, back at its load-time height.
   known->second = height;
   if (auto cell = std::dynamic_pointer_cast<SolutionsCell>(faqsTableView->cellForRow(indexPath))) {
     cell->setWebViewHeight(height);
@@ -313,6 +318,10 @@ const network::Solution* ReviewViewController::solutionAt(platform::IndexPath in
   const auto& solutions = faqs[static_cast<std::size_t>(indexPath.section)].solutions;
   if (indexPath.row < 0 || indexPath.row >= static_cast<int>(solutions.size())) return nullptr;
   return &solutions[static_cast<std::size_t>(indexPath.row)];
+}
+
+bool ReviewViewController::isOpen(platform::IndexPath indexPath) const {
+  return std::find(expandedIndexArr.begin(), expandedIndexArr.end(), indexPath) != expandedIndexArr.end();
 }
 
 std::map<platform::IndexPath, double>& ReviewViewController::heightsForCurrentOrientation() {

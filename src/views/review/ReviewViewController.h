@@ -105,9 +105,11 @@ class ReviewViewController : public platform::ViewController,
   // The solution rows.
   void arrowBtnAction(std::optional<platform::IndexPath> indexPath, bool isExpanded) override;
   void loadTableView(platform::IndexPath indexPath, double height) override;
+  void pageHeightChanged(platform::IndexPath indexPath, double height) override;
 
  private:
   [[nodiscard]] const network::Solution* solutionAt(platform::IndexPath indexPath) const;
+  [[nodiscard]] bool isOpen(platform::IndexPath indexPath) const;
   [[nodiscard]] std::map<platform::IndexPath, double>& heightsForCurrentOrientation();
   [[nodiscard]] std::shared_ptr<SolutionsCell> cellShowing(const platform::WebView& webView) const;
   void send(const std::string& eventName, const network::Json& metadata = network::Json::object()) const;

@@ -267,7 +267,15 @@ void SolutionsCell::didReceiveScriptMessage(platform::UserContentController&,
   if (height == body.end() || !height->is_number()) return;
   const double points = height->get<double>();
   if (!std::isfinite(points) || points < 0 || points > kMaximumPageHeight) return;
-  if (auto owner = delegate.lock()) owner->loadTableView(*loadedIndexPath_, points);
+  auto owner = delegate.lock();
+  if (!owner) return;
+  // Anything but a plain "not at load" counts as the load's own report, which never moves a measured row.
+  const auto justLoaded = body.find("justLoaded");
+  if (justLoaded != body.end() && justLoaded->is_boolean() && !justLoaded->get<bool>()) {
+    owner->pageHeightChanged(*loadedIndexPath_, points);
+  } else {
+    owner->loadTableView(*loadedIndexPath_, points);
+  }
 }
 
 void SolutionsCell::didPressArrow() {

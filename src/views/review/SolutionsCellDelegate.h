@@ -14,8 +14,10 @@ class SolutionsCellDelegate {
   virtual void arrowBtnAction(std::optional<platform::IndexPath> indexPath, bool isExpanded) = 0;
   // The row's own solved button was pressed (after its "deflection" event).
   virtual void needHelpAction() = 0;
-  // The page that the row at `indexPath` loaded measured `height` points.
+  // The page that the row at `indexPath` loaded measured `height` points when it loaded.
   virtual void loadTableView(platform::IndexPath indexPath, double height) = 0;
+  // That page's height changed after it loaded (a late image, a <details> opened or closed).
+  virtual void pageHeightChanged(platform::IndexPath indexPath, double height) = 0;
 };
 
 }  // namespace tarvik::views
