@@ -31,6 +31,7 @@
 #include "support/ScratchFolder.h"
 #include "tarvik/platform/Storyboard.h"
 #include "tarvik/platform/Uuid.h"
+#include "views/ChromiumTest.h"
 #include "views/LibraryResources.h"
 #include "views/review/SolutionsCell.h"
 
@@ -121,14 +122,11 @@ struct Outcome {
   std::string identity;                              // the load identity of the page's header
 };
 
-class SolutionPageInBrowser : public ::testing::Test {
+class SolutionPageInBrowser : public testing::ChromiumTest {
  protected:
   void SetUp() override {
-    chromium = support::findChromium();
-    if (!chromium) {
-      GTEST_SKIP() << "Chromium is not installed (scripts/install-deps.sh installs Debian's chromium): the "
-                      "solution page is not checked in a browser";
-    }
+    ChromiumTest::SetUp();
+    if (!chromium) return;  // skipped, or failed under CI
     registerLibraryResources();
   }
   void TearDown() override {
@@ -294,7 +292,6 @@ class SolutionPageInBrowser : public ::testing::Test {
   }
 
   support::LoopbackService server;
-  std::optional<fs::path> chromium;
   support::ScratchFolder folder{"page"};
   std::list<Visit> visits;
 };
