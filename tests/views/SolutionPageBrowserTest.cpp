@@ -12,12 +12,7 @@
 // tells the server when the page settles and, after a longer quiet, when it is idle and how far its content
 // reaches below the row; a test reads what the page posted once it is idle, so that a page which goes on
 // posting fails.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -35,90 +30,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/HeadlessChromium.h"
 #include "support/LoopbackService.h"
 #include "support/ScratchFolder.h"
 #include "tarvik/platform/Storyboard.h"
 #include "tarvik/platform/Uuid.h"
+#include "views/ChromiumTest.h"
 #include "views/LibraryResources.h"
 #include "views/review/SolutionsCell.h"
-
-extern char** environ;
 
 namespace tarvik::views {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::optional<fs::path> findChromium() {
-  for (const char* name : {"chromium", "chromium-browser"}) {
-    for (const char* folder : {"/usr/bin", "/usr/local/bin", "/snap/bin"}) {
-      const fs::path candidate = fs::path(folder) / name;
-      std::error_code error;
-      if (fs::is_regular_file(candidate, error)) return candidate;
-    }
-  }
-  return std::nullopt;
-}
-
-// A headless Chromium showing one address until destroyed. It runs in a process group of its own, so that
-// its helper processes end with it.
-class Browser {
- public:
-  Browser(const fs::path& chromium, const fs::path& profile, const std::string& url, int width, int height) {
-    std::vector<std::string> arguments = {
-        chromium.string(), "--headless", "--disable-gpu", "--no-sandbox", "--no-first-run",
-        "--disable-background-networking", "--disable-component-update", "--disable-sync",
-        // A headless window counts as hidden after a while, and a hidden page renders no frames.
-        "--disable-renderer-backgrounding", "--disable-background-timer-throttling",
-        "--disable-backgrounding-occluded-windows",
-        // Headless Chromium loads lazy images at once unless told to behave as a browser does.
-        "--blink-settings=lazyLoadEnabled=true",
-        // Scrollbars take no room, as in a mobile web view: the text wraps alike whatever the row's height.
-        "--hide-scrollbars", "--user-data-dir=" + profile.string(),
-        "--window-size=" + std::to_string(width) + "," + std::to_string(height), url};
-    std::vector<char*> argv;
-    for (auto& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    if (posix_spawn(&pid_, argv[0], &files, &attributes, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&files);
-  }
-  ~Browser() {
-    if (pid_ <= 0) return;
-    kill(-pid_, SIGTERM);
-    for (int waited = 0; waited < 100; ++waited) {
-      if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
-        kill(-pid_, SIGKILL);  // helpers that outlived the browser
-        return;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    kill(-pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-  }
-  Browser(const Browser&) = delete;
-  Browser& operator=(const Browser&) = delete;
-
-  [[nodiscard]] bool started() const { return pid_ > 0; }
-  // Whether the browser is still running.
-  [[nodiscard]] bool running() {
-    if (pid_ <= 0) return false;
-    if (waitpid(pid_, nullptr, WNOHANG) == pid_) pid_ = -1;
-    return pid_ > 0;
-  }
-
- private:
-  pid_t pid_ = -1;
-};
 
 // The message handler's stand-in inside the row's page: it tells the harness that a page has started, and
 // each message goes to the harness with what the page's first paragraph shows before its text (the style
@@ -229,14 +153,11 @@ struct Outcome {
   std::optional<double> below;  // how far the content reached below the row once the page was idle
 };
 
-class SolutionPageInBrowser : public ::testing::Test {
+class SolutionPageInBrowser : public testing::ChromiumTest {
  protected:
   void SetUp() override {
-    chromium = findChromium();
-    if (!chromium) {
-      GTEST_SKIP() << "Chromium is not installed (scripts/install-deps.sh installs Debian's chromium): the "
-                      "solution page is not checked in a browser";
-    }
+    ChromiumTest::SetUp();
+    if (!chromium) return;  // skipped, or failed under CI
     registerLibraryResources();
   }
   void TearDown() override {
@@ -275,7 +196,7 @@ class SolutionPageInBrowser : public ::testing::Test {
   struct Visit {
     std::string path;
     std::string identity;
-    std::unique_ptr<Browser> browser;
+    std::unique_ptr<support::HeadlessChromium> browser;
   };
 
   // Starts Chromium on the row's page in a frame of that size, which then takes each height the page posts;
@@ -300,8 +221,8 @@ class SolutionPageInBrowser : public ::testing::Test {
     server.setAnswer(
         "GET", visit.path,
         support::Answer(200, harnessPage(width, height, steps, withHeight), "text/html; charset=utf-8"));
-    visit.browser = std::make_unique<Browser>(*chromium, folder / ("profile-" + name),
-                                              server.baseURL() + visit.path, width, std::max(height, 800));
+    visit.browser = std::make_unique<support::HeadlessChromium>(
+        *chromium, folder / ("profile-" + name), server.baseURL() + visit.path, width, std::max(height, 800));
     EXPECT_TRUE(visit.browser->started()) << "Chromium did not start";
     return visit;
   }
@@ -422,7 +343,6 @@ class SolutionPageInBrowser : public ::testing::Test {
   }
 
   support::LoopbackService server;
-  std::optional<fs::path> chromium;
   support::ScratchFolder folder{"page"};
   std::list<Visit> visits;
 };
