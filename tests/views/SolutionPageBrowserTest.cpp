@@ -86,6 +86,8 @@ std::string harnessPage(int width, int height, const std::vector<std::string>& s
          functions(steps) + ", withHeight = " + functions(withHeight) +
          ";\n"
          "  var count = 0, quiet = 0, done = 0, changes = 0, pages = 0, measured = false;\n"
+         "  // A step that loads the page again waits for the new page's first message.\n"
+         "  var reported = 0, awaited = 0;\n"
          "  var settled = false, idle = false;\n"
          "  function tell(what, query) {\n"
          "    new Image().src = what + '?n=' + count + query;\n"
@@ -102,6 +104,7 @@ std::string harnessPage(int width, int height, const std::vector<std::string>& s
          "  window.tarvikMessage = function (message, before, root) {\n"
          "    count += 1;\n"
          "    quiet = 0;\n"
+         "    reported = pages;\n"
          "    settled = idle = false;\n"
          "    var height = message && message.height;\n"
          "    var change = message && message.justLoaded === false;\n"
@@ -118,14 +121,15 @@ std::string harnessPage(int width, int height, const std::vector<std::string>& s
          "      withHeight[changes++](frame.contentDocument, frame.contentWindow);\n"
          "  };\n"
          "  function frameDone() {\n"
-         "    if (count > 0) quiet += 1;\n"
+         "    if (count > 0 && reported >= awaited) quiet += 1;\n"
          "    if (quiet >= " +
          std::to_string(kSettledFrames) +
          " && !settled) {\n"
          "      settled = true;\n"
          "      tell('settled', '');\n"
          "      if (done < steps.length) {\n"
-         "        steps[done++](frame.contentDocument, frame.contentWindow);\n"
+         "        if (steps[done++](frame.contentDocument, frame.contentWindow) === 'loads again')\n"
+         "          awaited = pages + 1;\n"
          "        quiet = 0;\n"
          "        settled = false;\n"
          "      }\n"
@@ -143,8 +147,9 @@ std::string harnessPage(int width, int height, const std::vector<std::string>& s
          "</script></body></html>";
 }
 
-// Lays the row out anew: its page loads again in a frame of the row's height.
-const std::string kLayOutAgain = "win.location.reload();";
+// Lays the row out anew: its page loads again in a frame of the row's height. The harness counts the page
+// settled only once the new page has posted, however long it takes to load.
+const std::string kLayOutAgain = "win.location.reload(); return 'loads again';";
 
 // What the browser made of one page.
 struct Outcome {
