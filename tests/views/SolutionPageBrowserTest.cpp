@@ -706,7 +706,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A box at least as tall as the view it first sat in (60 px, and the margin of its paragraph that
         // does not collapse through it), with text after it.
         SizedAfterViewCase{"BoxAsTallAsTheView", "", "<div style=\"min-height: 100vh\"><p>Intro.</p></div>",
-                           "", 80, false}),
+                           "", 80, false},
+        // Twice and half as tall as the view: 120 px and 30 px in the first view, and the same margin.
+        SizedAfterViewCase{"BoxTwiceAsTallAsTheView", "",
+                           "<div style=\"min-height: 200vh\"><p>Intro.</p></div>", "", 140, false},
+        SizedAfterViewCase{"BoxHalfAsTallAsTheView", "",
+                           "<div style=\"min-height: 50vh\"><p>Intro.</p></div>", "", 50, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A note placed below the text counts, also where the page's own markup (the case's answer, which the

@@ -27,9 +27,9 @@ class SolutionsCell;
 // The screen of the Review step: the found articles, one section each under the article's title (a link),
 // one row per solution whose page opens inside the row; "Do these solutions help?" with "Solved!" and
 // "I Need Help". The verdict goes to the delegate. The screen keeps which rows are open and the measured
-// page heights per orientation, and sends the Review step's analytics events. A row follows each height
-// its page reports after the first (content that arrives or opens later, or closes), without loading the
-// page again.
+// page heights per orientation, and sends the Review step's analytics events. A row keeps its measured
+// height when it is laid out anew and its page loads again; it follows each change its page reports after
+// loading (content that arrives or opens later, or closes), without loading the page again.
 //
 // The scene "ReviewViewController" of the storyboard "main". Its owner sets `faqs`, `delegate`,
 // `appearance` and `analyticsManager`, in this order, before the view loads; none of them restyles on
