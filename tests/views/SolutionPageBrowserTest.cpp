@@ -580,13 +580,16 @@ TEST_F(SolutionPageInBrowser, TwoLazyImagesArrivingCloseTogetherAreBothReported)
       std::this_thread::sleep_for(std::chrono::milliseconds(entry->gap));
       entry->pictures->release("GET", "/b.svg");
     }
-  }
-  for (auto& entry : loads) {
-    const auto outcome = finish(*entry.visit, 2);
-    const auto heights = postedHeights(outcome);
-    ASSERT_GE(heights.size(), 2u) << entry.gap << " ms apart: " << outcome.records;
-    EXPECT_GT(heights.back(), heights[0] + 2 * 400 - 10) << entry.gap << " ms apart: " << outcome.records;
-    EXPECT_EQ(outcome.below, 0) << entry.gap << " ms apart";
+    for (auto entry = waveBegin; entry != waveEnd; ++entry) {
+      const auto outcome = finish(*entry->visit, 2);
+      // A running page takes its share of the machine from the next wave.
+      entry->visit->browser.reset();
+      entry->pictures.reset();
+      const auto heights = postedHeights(outcome);
+      ASSERT_GE(heights.size(), 2u) << entry->gap << " ms apart: " << outcome.records;
+      EXPECT_GT(heights.back(), heights[0] + 2 * 400 - 10) << entry->gap << " ms apart: " << outcome.records;
+      EXPECT_EQ(outcome.below, 0) << entry->gap << " ms apart";
+    }
   }
 }
 
