@@ -28,18 +28,21 @@ inline std::string loadIdentityOf(const platform::WebView& webView) {
   return std::regex_search(*page->html, found, marker) ? found[1].str() : std::string();
 }
 
-// What the page's height script posts once the page has loaded: its body's height and its load identity.
-inline bool pageReportsHeight(platform::WebView& webView, double height) {
+// What the page's height script posts: its body's height, whether at the load, and its load identity.
+inline bool pagePostsHeight(platform::WebView& webView, double height, bool justLoaded) {
   return drivers::deliverScriptMessage(
       webView, "sizeNotification",
-      {{"justLoaded", true}, {"height", height}, {"load", loadIdentityOf(webView)}});
+      {{"justLoaded", justLoaded}, {"height", height}, {"load", loadIdentityOf(webView)}});
 }
 
-// What the page's height script posts when the page's height changed after it loaded.
+// Once the page has loaded.
+inline bool pageReportsHeight(platform::WebView& webView, double height) {
+  return pagePostsHeight(webView, height, true);
+}
+
+// When the page's height changed after it loaded.
 inline bool pageReportsChange(platform::WebView& webView, double height) {
-  return drivers::deliverScriptMessage(
-      webView, "sizeNotification",
-      {{"justLoaded", false}, {"height", height}, {"load", loadIdentityOf(webView)}});
+  return pagePostsHeight(webView, height, false);
 }
 
 // The analytics events the service received, in order: name and extra metadata.

@@ -271,10 +271,10 @@ class SolutionPageInBrowser : public testing::ChromiumTest {
     return std::stoi(report->queryValue("n").value_or("0"));
   }
 
-  // Waits until the server has had a request for `path`.
-  bool waitForRequest(Visit& visit, const std::string& path) {
+  // Waits until the server (`on`, or the harness's own) has had a request for `path`.
+  bool waitForRequest(Visit& visit, const std::string& path, const support::LoopbackService* on = nullptr) {
     return waitUntil(visit, [&] {
-      const auto requests = server.requests();
+      const auto requests = (on ? *on : server).requests();
       return std::any_of(requests.begin(), requests.end(),
                          [&](const auto& request) { return request.path == path; });
     });
@@ -442,8 +442,12 @@ TEST_F(SolutionPageInBrowser, ALazyImageThatArrivesAfterTheLoadGrowsTheReportedH
   EXPECT_GT(heights[1], heights[0] + 800);
 }
 
-const std::string kToggleMore =
-    "Document.prototype.getElementById.call(doc, 'more').toggleAttribute('open');";
+// A person's step: opens or closes the <details> of that id.
+std::string toggling(const std::string& id) {
+  return "Document.prototype.getElementById.call(doc, '" + id + "').toggleAttribute('open');";
+}
+
+const std::string kToggleMore = toggling("more");
 
 std::string detailsAnswer(const std::string& before, const std::string& after = "") {
   std::string answer = before + "<details id=\"more\"><summary>More</summary>";
@@ -500,10 +504,7 @@ TEST_F(SolutionPageInBrowser, ADetailsOpenedAsTheRowTakesAHeightIsReported) {
     }
     return html;
   };
-  const auto opening = [](int i) {
-    return "Document.prototype.getElementById.call(doc, 'd" + std::to_string(i) +
-           "').toggleAttribute('open');";
-  };
+  const auto opening = [](int i) { return toggling("d" + std::to_string(i)); };
   std::vector<std::string> withHeight;
   for (int i = 1; i < kCount; ++i) withHeight.push_back(opening(i));
   auto& allOpen = load(rowPage(answer(true)), 375, 600);
@@ -548,11 +549,6 @@ TEST_F(SolutionPageInBrowser, TwoLazyImagesArrivingCloseTogetherAreBothReported)
   };
   std::vector<Load> loads;
   for (int gap = 0; gap <= 40; gap += 2) loads.push_back({gap});
-  const auto asked = [](const support::LoopbackService& pictures, const std::string& path) {
-    const auto requests = pictures.requests();
-    return std::any_of(requests.begin(), requests.end(),
-                       [&](const auto& request) { return request.path == path; });
-  };
   constexpr std::size_t kAtOnce = 7;
   for (std::size_t wave = 0; wave < loads.size(); wave += kAtOnce) {
     const auto waveBegin = loads.begin() + static_cast<std::ptrdiff_t>(wave);
@@ -572,7 +568,7 @@ TEST_F(SolutionPageInBrowser, TwoLazyImagesArrivingCloseTogetherAreBothReported)
       auto& visit = *entry->visit;
       const auto& pictures = *entry->pictures;
       ASSERT_TRUE(waitFor(visit, "settled", 1)) << "the server saw: " << seenPaths();
-      ASSERT_TRUE(waitUntil(visit, [&] { return asked(pictures, "/a.svg") && asked(pictures, "/b.svg"); }))
+      ASSERT_TRUE(waitForRequest(visit, "/a.svg", &pictures) && waitForRequest(visit, "/b.svg", &pictures))
           << "the page never asked for its pictures";
     }
     for (auto entry = waveBegin; entry != waveEnd; ++entry) {
@@ -683,7 +679,7 @@ TEST_P(PageSizedAfterItsView, SettlesAndKeepsItsRowsHeightWhenTheRowIsLaidOutAga
   ASSERT_TRUE(settledAfter) << "the page never settled; the server saw: " << seenPaths();
   EXPECT_LE(*settledAfter, 3) << "messages before the page settled";
   const auto outcome = finish(styled, *settledAfter + 3);
-  const auto heights = postedHeights(outcome);
+  postedHeights(outcome);  // each message against the contract
   const auto rows = rowHeights(outcome);
   ASSERT_EQ(rows.size(), static_cast<std::size_t>(*settledAfter + 3))
       << "one message from each load of the page after it settled: " << outcome.records;

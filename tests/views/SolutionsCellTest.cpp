@@ -32,6 +32,16 @@ struct ReviewSide : SolutionsCellDelegate {
   }
 };
 
+// Configures the cell as the review screen does an open row at `at` showing one answer, `side` its delegate.
+void openAt(SolutionsCell& cell, IndexPath at, const std::shared_ptr<ReviewSide>& side) {
+  cell.setIndexPath(at);
+  cell.contentView()->tag = at.row;
+  cell.webView()->tag = at.section;
+  cell.solution = network::Solution{"sol-1", "Title", "Subtitle", "<p>Answer</p>", std::nullopt};
+  cell.setExpanded(true);
+  cell.delegate = side;
+}
+
 // A sheet that breaks a quoted script string: quotes, a backslash escape, a line break, an end tag.
 const std::string kAwkwardSheet =
     "p::before { content: \"\\2022 it's\"; }\r\nbody { font-family: 'A\\\\B'; }\n</style>";
@@ -52,12 +62,7 @@ class SolutionsCellStyleSheet : public ::testing::TestWithParam<SheetCase> {
     platform::Nib::registerNib(nib, [bundle] { return SolutionsCell::instantiateFromNib(bundle); });
     auto cell = platform::Nib::load<SolutionsCell>(nib);
     EXPECT_TRUE(cell);
-    cell->setIndexPath(IndexPath{2, 1});
-    cell->contentView()->tag = 1;
-    cell->webView()->tag = 2;
-    cell->solution = network::Solution{"sol-1", "Title", "Subtitle", "<p>Answer</p>", std::nullopt};
-    cell->setExpanded(true);
-    cell->delegate = side;
+    if (cell) openAt(*cell, IndexPath{2, 1}, side);
     return cell;
   }
 
@@ -182,12 +187,7 @@ TEST_P(SolutionsCellReports, PassALaterChangeApartFromTheLoadsOwnHeight) {
   auto cell = platform::Nib::load<SolutionsCell>("SolutionsCell");
   ASSERT_TRUE(cell);
   auto side = std::make_shared<ReviewSide>();
-  cell->setIndexPath(IndexPath{1, 0});
-  cell->contentView()->tag = 0;
-  cell->webView()->tag = 1;
-  cell->solution = network::Solution{"sol-1", "Title", "Subtitle", "<p>Answer</p>", std::nullopt};
-  cell->setExpanded(true);
-  cell->delegate = side;
+  openAt(*cell, IndexPath{1, 0}, side);
   nlohmann::json body = {{"height", 230}, {"load", testing::loadIdentityOf(*cell->webView())}};
   if (!GetParam().justLoaded.is_null()) body["justLoaded"] = GetParam().justLoaded;
   ASSERT_TRUE(drivers::deliverScriptMessage(*cell->webView(), "sizeNotification", body));
