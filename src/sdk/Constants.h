@@ -166,15 +166,13 @@ struct Constants {
   // descriptor on the object's prototypes, and `call` calls it, so that markup naming an element after a
   // document member (<img name="querySelector">) cannot shadow what the scripts use.
   static const std::string pagePrototypeAccessJS;
-  // The height script, in a scope of its own. It posts {justLoaded, height, load} to "sizeNotification":
-  // at the load event (a listener, so the page's handler stays) with justLoaded true, then again, with
-  // justLoaded false, whenever the height changes (a late image, a <details> opened or closed anywhere, a
-  // web font), at most once a frame. The height is the content's own, in CSS pixels rounded up, whatever
-  // the view's height (so a row shrinks with its content): the body's box with the overflow of everything
-  // it holds, its border and its bottom margin, or the root's box when that is taller. A height measured
-  // just after the view changed its height alone, with nothing in the page changed meanwhile, is not
-  // posted: content sized after the view would otherwise grow with every height the row takes. `load` is
-  // the load identity of the page's header.
+  // The height script, in a scope of its own. It posts {justLoaded, height, load, followsView} to
+  // "sizeNotification": at the load event (a listener, so the page's handler stays) with justLoaded true,
+  // then, with justLoaded false, as the page's own content changes (a late image, a <details> opened or
+  // closed anywhere, a web font), at most once a frame. `height` is the content's own, in CSS pixels
+  // rounded up, whatever the view's height (so a row shrinks with its content); `followsView` whether the
+  // page has seen its height follow its view's; `load` the load identity of the page's header. The
+  // script's comments state its rules.
   //
   // The answer's markup can shadow document members by name (<img name="querySelector">, <form
   // name="body">), though not the prototypes: the script takes every DOM method and getter it uses from

@@ -28,11 +28,15 @@ inline std::string loadIdentityOf(const platform::WebView& webView) {
   return std::regex_search(*page->html, found, marker) ? found[1].str() : std::string();
 }
 
-// What the page's height script posts: its body's height, whether at the load, and its load identity.
-inline bool pagePostsHeight(platform::WebView& webView, double height, bool justLoaded) {
-  return drivers::deliverScriptMessage(
-      webView, "sizeNotification",
-      {{"justLoaded", justLoaded}, {"height", height}, {"load", loadIdentityOf(webView)}});
+// What the page's height script posts: its body's height, whether at the load, whether the page has seen
+// its height follow its view's, and its load identity.
+inline bool pagePostsHeight(platform::WebView& webView, double height, bool justLoaded,
+                            bool followsView = false) {
+  return drivers::deliverScriptMessage(webView, "sizeNotification",
+                                       {{"justLoaded", justLoaded},
+                                        {"height", height},
+                                        {"load", loadIdentityOf(webView)},
+                                        {"followsView", followsView}});
 }
 
 // Once the page has loaded.
@@ -40,9 +44,9 @@ inline bool pageReportsHeight(platform::WebView& webView, double height) {
   return pagePostsHeight(webView, height, true);
 }
 
-// When the page's height changed after it loaded.
-inline bool pageReportsChange(platform::WebView& webView, double height) {
-  return pagePostsHeight(webView, height, false);
+// When the page's height changed after it loaded, or it saw its height follow its view's.
+inline bool pageReportsChange(platform::WebView& webView, double height, bool followsView = false) {
+  return pagePostsHeight(webView, height, false, followsView);
 }
 
 // The analytics events the service received, in order: name and extra metadata.

@@ -126,6 +126,22 @@ class ReviewScreen : public ::testing::Test {
     return std::dynamic_pointer_cast<SolutionsCell>(screen.faqsTableView->cellForRow(indexPath));
   }
 
+  // The web view of the first solution's row.
+  static std::shared_ptr<platform::WebView> firstPage(ReviewViewController& screen) {
+    auto first = row(screen, {0, 0});
+    EXPECT_TRUE(first && first->isExpanded());
+    return first ? first->webView()
+                 : std::make_shared<platform::WebView>(platform::Rect(), platform::WebViewConfiguration{});
+  }
+
+  // Lays the first row out anew as a person does, closing and opening it, or as its scrolling back into
+  // view does, reloading the whole list. Either loads its page again.
+  static void closeAndOpen(ReviewViewController& screen) {
+    ASSERT_TRUE(drivers::tap(*row(screen, {0, 0})->arrowBtn));
+    ASSERT_TRUE(drivers::tap(*row(screen, {0, 0})->arrowBtn));
+  }
+  static void reloadList(ReviewViewController& screen) { screen.faqsTableView->reloadData(); }
+
   support::ServiceScope scope;
   platform::Rect screenBounds;
   std::shared_ptr<network::TarvikClientService> client =
@@ -190,40 +206,64 @@ TEST_F(ReviewScreen, OpensTheFirstSolutionAtFiftyPointsUntilItsPageReportsThenAt
   EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 140);
 }
 
-// A page whose content is sized after its view reports a taller height each time it loads in a taller
-// row. The row is laid out anew (reloaded after its first height, closed and opened, the whole list
-// reloaded as when it scrolls back into view), and keeps its height each time; a change of the page
-// after it loaded still moves it, and that height is kept as well.
-TEST_F(ReviewScreen, ARowLaidOutAgainKeepsItsHeightAndFollowsOnlyItsPagesLaterChanges) {
+// A page that loads again in another state than it was left in (a <details> the person closed loads open
+// again) is shown whole: the row laid out anew (closed and opened, or the whole list reloaded as when it
+// scrolls back into view) takes the height its page reports at load.
+TEST_F(ReviewScreen, ARowLaidOutAgainTakesTheHeightItsPageReportsAtLoad) {
   auto screen = show(search());
-  double loadTimeHeight = 182;
-  // Lays the row out anew with `layOut`, and has its new page report a taller load-time height.
-  const auto layOutAgain = [&](const std::function<void()>& layOut, double kept) {
-    const auto load = row(*screen, {0, 0})->webView()->currentPage()->loadIdentifier;
-    layOut();
-    auto first = row(*screen, {0, 0});
-    ASSERT_TRUE(first && first->isExpanded());
-    EXPECT_NE(first->webView()->currentPage()->loadIdentifier, load) << "the row loaded its page again";
-    EXPECT_EQ(first->webViewHeight(), kept);
-    loadTimeHeight += 66;
-    ASSERT_TRUE(pageReportsHeight(*first->webView(), loadTimeHeight));
+  ASSERT_TRUE(pageReportsHeight(*firstPage(*screen), 500));
+  for (const auto layOut : {&ReviewScreen::closeAndOpen, &ReviewScreen::reloadList}) {
+    ASSERT_TRUE(pageReportsChange(*firstPage(*screen), 300));
+    EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 300);
+    layOut(*screen);
+    ASSERT_TRUE(pageReportsHeight(*firstPage(*screen), 500));
+    EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 500);
+    EXPECT_EQ(screen->contentHeightPortrait.at({0, 0}), 500);
+    // The row reloaded at that height loads its page again, which reports the same: nothing moves.
+    const auto reloads = screen->faqsTableView->reloads().size();
+    ASSERT_TRUE(pageReportsHeight(*firstPage(*screen), 500));
+    EXPECT_EQ(screen->faqsTableView->reloads().size(), reloads);
+  }
+}
+
+// A page whose height follows its view's reports more each time it loads in a taller row. Once it has said
+// so, its row laid out anew keeps its height, and follows what that load's later changes move; in the
+// other orientation, where its page has not said so, the row takes what its page reports.
+TEST_F(ReviewScreen, ARowWhosePageFollowsItsViewKeepsItsHeightAndFollowsWhatItsPageMoves) {
+  auto screen = show(search());
+  ASSERT_TRUE(pageReportsHeight(*firstPage(*screen), 182));
+  // The row took 182, its view grew with it, and the content sized after the view too.
+  ASSERT_TRUE(pageReportsChange(*firstPage(*screen), 182, true));
+  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 182);
+  for (const auto layOut :
+       {&ReviewScreen::closeAndOpen, &ReviewScreen::reloadList, &ReviewScreen::closeAndOpen}) {
+    const double kept = row(*screen, {0, 0})->webViewHeight();
+    const auto load = firstPage(*screen)->currentPage()->loadIdentifier;
+    layOut(*screen);
+    ASSERT_NE(firstPage(*screen)->currentPage()->loadIdentifier, load) << "the row loaded its page again";
+    const double loadTime = kept + 66;  // as tall as the row, and what the page's view-sized box adds
+    ASSERT_TRUE(pageReportsHeight(*firstPage(*screen), loadTime));
     EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), kept);
     EXPECT_EQ(screen->contentHeightPortrait.at({0, 0}), kept);
-  };
-  const auto closeAndOpen = [&] {
-    ASSERT_TRUE(drivers::tap(*row(*screen, {0, 0})->arrowBtn));
-    ASSERT_TRUE(drivers::tap(*row(*screen, {0, 0})->arrowBtn));
-  };
-  const auto reloadList = [&] { screen->faqsTableView->reloadData(); };
+    // A <details> opened in the new page; the page says again that its height follows its view's.
+    ASSERT_TRUE(pageReportsChange(*firstPage(*screen), loadTime + 200));
+    EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), kept + 200);
+    ASSERT_TRUE(pageReportsChange(*firstPage(*screen), loadTime + 200, true));
+    EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), kept + 200);
+    // Left open when the list reloads, closed again otherwise.
+    if (layOut == &ReviewScreen::reloadList) continue;
+    ASSERT_TRUE(pageReportsChange(*firstPage(*screen), loadTime, true));
+    EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), kept);
+  }
+  EXPECT_EQ(screen->contentHeightPortrait.at({0, 0}), 382);
 
-  layOutAgain([&] { ASSERT_TRUE(pageReportsHeight(*row(*screen, {0, 0})->webView(), 182)); }, 182);
-  layOutAgain(closeAndOpen, 182);
-  layOutAgain(reloadList, 182);
-
-  ASSERT_TRUE(pageReportsChange(*row(*screen, {0, 0})->webView(), 400));
-  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 400);
-  layOutAgain(closeAndOpen, 400);
-  layOutAgain(reloadList, 400);
+  drivers::rotate(*screen, platform::DeviceOrientation::landscapeLeft);
+  ASSERT_TRUE(pageReportsHeight(*firstPage(*screen), 120));
+  reloadList(*screen);
+  ASSERT_TRUE(pageReportsHeight(*firstPage(*screen), 150));
+  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 150);
+  drivers::rotate(*screen, platform::DeviceOrientation::portrait);
+  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 382);
 }
 
 // A change is reported only after the load's own report, which may have been refused; a change of a row

@@ -3,8 +3,9 @@
 // row's part: a page of its own on the loopback server holds the row's page in a frame as wide as the row,
 // takes every height the row would take (finite, 0 to the row's maximum) as the frame's height, and stands
 // in for the "sizeNotification" message handler by sending each message to the loopback server. As the
-// review screen does, it keeps a measured height when the page loads again (the row laid out anew) and
-// follows only the page's later changes. The row's user scripts are injected at the end of its document,
+// review screen does, it takes the height a page reports when it loads again (the row laid out anew),
+// unless the page has said that its height follows its view's: then the row keeps its height and follows
+// what the new page's later changes move. The row's user scripts are injected at the end of its document,
 // marked with the page's script nonce as a privileged injector would. A person's actions on the page
 // (opening a <details>, laying the row out again, ...) are the harness's steps: each runs once the page has
 // settled, that is once it has posted nothing for a number of frames after the frame last took a height.
@@ -86,6 +87,10 @@ std::string harnessPage(int width, int height, const std::vector<std::string>& s
          functions(steps) + ", withHeight = " + functions(withHeight) +
          ";\n"
          "  var count = 0, quiet = 0, done = 0, changes = 0, pages = 0, measured = false;\n"
+         "  // Whether the page has said that its height follows its view's, and for a row that kept its "
+         "height\n"
+         "  // when its page loaded again, what the row holds less what that load reported.\n"
+         "  var follows = false, offset = 0;\n"
          "  // A step that loads the page again waits for the new page's first message.\n"
          "  var reported = 0, awaited = 0;\n"
          "  var settled = false, idle = false;\n"
@@ -109,15 +114,20 @@ std::string harnessPage(int width, int height, const std::vector<std::string>& s
          "    var height = message && message.height;\n"
          "    var change = message && message.justLoaded === false;\n"
          "    var takes = typeof height === 'number' && isFinite(height) && height >= 0 && height <= "
-         "maximum &&\n"
-         "        (change || !measured);\n"
+         "maximum;\n"
+         "    if (takes && message.followsView === true) follows = true;\n"
+         "    if (takes && !change) {\n"
+         "      offset = measured && follows ? parseFloat(frame.style.height) - height : 0;\n"
+         "      takes = !(measured && follows);\n"
+         "    }\n"
+         "    var was = frame.style.height;\n"
          "    if (takes) {\n"
-         "      frame.style.height = height + 'px';\n"
+         "      frame.style.height = Math.max(0, height + offset) + 'px';\n"
          "      measured = true;\n"
          "    }\n"
          "    tell('message', '&record=' + encodeURIComponent(JSON.stringify({n: count, page: pages,\n"
          "        message: message, before: before, root: root, row: parseFloat(frame.style.height)})));\n"
-         "    if (takes && change && changes < withHeight.length)\n"
+         "    if (takes && change && frame.style.height !== was && changes < withHeight.length)\n"
          "      withHeight[changes++](frame.contentDocument, frame.contentWindow);\n"
          "  };\n"
          "  function frameDone() {\n"
@@ -288,12 +298,18 @@ class SolutionPageInBrowser : public testing::ChromiumTest {
 
   // Waits until the page is idle after at least `count` messages, then reads what it posted.
   Outcome finish(Visit& visit, int count = 1) {
-    Outcome outcome;
-    outcome.identity = visit.identity;
     const auto idle = reportAfter(visit, "idle", count);
     EXPECT_TRUE(idle) << "the page never went quiet after " << count
                       << " messages; the server saw: " << seenPaths();
+    auto outcome = posted(visit);
     if (const auto below = idle ? idle->queryValue("below") : std::nullopt) outcome.below = std::stod(*below);
+    return outcome;
+  }
+
+  // What the page has posted so far.
+  Outcome posted(const Visit& visit) const {
+    Outcome outcome;
+    outcome.identity = visit.identity;
     std::map<int, nlohmann::json> byNumber;
     for (const auto& request : reports(visit, "message")) {
       auto record = nlohmann::json::parse(request.queryValue("record").value_or(""), nullptr, false);
@@ -449,8 +465,8 @@ std::string toggling(const std::string& id) {
 
 const std::string kToggleMore = toggling("more");
 
-std::string detailsAnswer(const std::string& before, const std::string& after = "") {
-  std::string answer = before + "<details id=\"more\"><summary>More</summary>";
+std::string detailsAnswer(const std::string& before, const std::string& after = "", bool open = false) {
+  std::string answer = before + "<details id=\"more\"" + (open ? " open" : "") + "><summary>More</summary>";
   for (int i = 0; i < 10; ++i) answer += "<p>Hidden line " + std::to_string(i) + "</p>";
   return answer + "</details>" + after;
 }
@@ -534,6 +550,78 @@ TEST_F(SolutionPageInBrowser, ARowLaidOutAgainFollowsItsPagesLaterChanges) {
   EXPECT_EQ(outcome.below, 0);
 }
 
+// A <details open> the person closes, then the row laid out anew: the page loads again open, and the row
+// takes all of it.
+TEST_F(SolutionPageInBrowser, APageThatLoadsAgainInAnotherStateIsShownWhole) {
+  auto& visit = load(rowPage(detailsAnswer("<p>Short answer.</p>", "<p>End.</p>", true)), 375, 600,
+                     {kToggleMore, kLayOutAgain});
+  const auto outcome = finish(visit, 3);
+  const auto heights = postedHeights(outcome);
+  ASSERT_EQ(heights.size(), 3u) << outcome.records;
+  EXPECT_LT(heights[1], heights[0] - 200) << "closed";
+  EXPECT_EQ(heights[2], heights[0]) << "loaded again, open";
+  EXPECT_EQ(rowHeights(outcome), heights);
+  EXPECT_EQ(outcome.below, 0);
+}
+
+// Content the document gains in the very task in which the row takes a height is the page's own change,
+// not the view's.
+TEST_F(SolutionPageInBrowser, ContentAddedAsTheRowTakesAHeightIsReported) {
+  const std::string adding =
+      "var added = doc.createElement('p'); added.textContent = 'Added as the row took its height.'; "
+      "doc.body.appendChild(added);";
+  auto& visit =
+      load(rowPage(detailsAnswer("<p>Short answer.</p>", "<p>End.</p>")), 375, 600, {kToggleMore}, {adding});
+  const auto outcome = finish(visit, 3);
+  const auto heights = postedHeights(outcome);
+  ASSERT_EQ(heights.size(), 3u) << outcome.records;
+  EXPECT_GT(heights[1], heights[0] + 200) << "opened";
+  EXPECT_GT(heights[2], heights[1] + 10) << "the paragraph added";
+  EXPECT_EQ(outcome.below, 0);
+}
+
+// A font file of the machine's (Chromium needs one to show any text).
+std::optional<std::string> someInstalledFont() {
+  std::vector<fs::path> found;
+  std::error_code error;
+  for (fs::recursive_directory_iterator it("/usr/share/fonts", error), end; !error && it != end;
+       it.increment(error)) {
+    const auto extension = it->path().extension();
+    if (extension == ".ttf" || extension == ".otf") found.push_back(it->path());
+  }
+  if (found.empty()) return std::nullopt;
+  std::sort(found.begin(), found.end());
+  std::ifstream file(found.front(), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// A web font that arrives after the load, three times the size of the one it replaces, for lines inside a
+// placed box (which resize neither the root nor the body): only the font's own event tells of it.
+TEST_F(SolutionPageInBrowser, AWebFontThatArrivesAfterTheLoadIsReported) {
+  const auto font = someInstalledFont();
+  ASSERT_TRUE(font) << "no font file under /usr/share/fonts";
+  server.setAnswer("GET", "/late.ttf", support::Answer(200, *font, "font/ttf"));
+  server.hold("GET", "/late.ttf");
+  std::string answer =
+      "<style>@font-face { font-family: Late; src: url(" + server.baseURL() +
+      "/late.ttf); size-adjust: 300%; }</style><p>Short answer.</p>"
+      "<div style=\"position: absolute; top: 40px\"><details id=\"more\"><summary>More</summary>";
+  for (int i = 0; i < 4; ++i)
+    answer += "<p style=\"font-family: Late; line-height: normal\">Line " + std::to_string(i) + "</p>";
+  answer += "</details></div>";
+  // The font is asked for once the person opens the <details> that uses it.
+  auto& visit = load(rowPage(answer), 375, 600, {kToggleMore});
+  ASSERT_TRUE(waitFor(visit, "message", 2)) << "the server saw: " << seenPaths();
+  ASSERT_TRUE(waitForRequest(visit, "/late.ttf")) << "the page never asked for its font";
+  server.release("GET", "/late.ttf");
+  const auto outcome = finish(visit, 3);
+  const auto heights = postedHeights(outcome);
+  ASSERT_EQ(heights.size(), 3u) << outcome.records;
+  EXPECT_GT(heights[1], heights[0] + 50) << "opened";
+  EXPECT_GT(heights[2], heights[1] + 50) << "the font arrived";
+  EXPECT_EQ(outcome.below, 0);
+}
+
 // Two lazy images without a size that arrive close together: the second lands anywhere from the moment
 // the row takes the height the first one posted to a frame later. Each load is a browser of its own, whose
 // pictures come from a server of their own; a few wait for their pictures at once, and then get them one
@@ -609,8 +697,8 @@ TEST_F(SolutionPageInBrowser, ANewWidthIsReportedAlsoWhenTheHeightChangesWithIt)
 }
 
 // A page that lays its body out itself keeps its layout, and the height reported holds all of it; a block
-// body holds its children's margins. The two boxes are 60 px with a 20 px margin below, and 40 px with
-// 30 px below: side by side they take 80 px.
+// body holds its children's margins, also where its own margin would otherwise take the last one in. The
+// two boxes are 60 px with a 20 px margin below, and 40 px with 30 px below: side by side they take 80 px.
 struct BodyLayoutCase {
   const char* name;
   std::string style;
@@ -635,13 +723,13 @@ TEST_P(BodyLaidOutByThePage, KeepsItsLayoutAndReportsAllOfIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     SolutionPageInBrowser, BodyLaidOutByThePage,
-    ::testing::Values(BodyLayoutCase{"Block", "", 60 + 20 + 40 + 30},
-                      BodyLayoutCase{"FlexColumns", "<style>body { display: flex; gap: 12px }</style>",
-                                     60 + 20},
-                      BodyLayoutCase{"GridColumns",
-                                     "<style>body { display: grid; grid-template-columns: 1fr 1fr; gap: 12px "
-                                     "}</style>",
-                                     60 + 20}),
+    ::testing::Values(
+        BodyLayoutCase{"Block", "<style>body { margin-bottom: 10px }</style>", 60 + 20 + 40 + 30 + 10},
+        BodyLayoutCase{"FlexColumns", "<style>body { display: flex; gap: 12px }</style>", 60 + 20},
+        BodyLayoutCase{"GridColumns",
+                       "<style>body { display: grid; grid-template-columns: 1fr 1fr; gap: 12px "
+                       "}</style>",
+                       60 + 20}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Content sized after the view: the row takes each height the page posts, which makes the view taller. A
@@ -713,22 +801,107 @@ INSTANTIATE_TEST_SUITE_P(
                            "<div style=\"min-height: 50vh\"><p>Intro.</p></div>", "", 50, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A note placed below the text counts, also where the page's own markup (the case's answer, which the
-// note follows) makes the body static again.
+// A tick that unfolds a panel over a transition of its height, on a page whose height does not follow its
+// view's: the row ends holding all of it, whichever frames the view's new heights land in.
+TEST_F(SolutionPageInBrowser, AHeightTransitionIsFollowedToItsEnd) {
+  const auto answer = [](bool ticked) {
+    std::string html =
+        "<style>.panel { max-height: 0; overflow: hidden; transition: max-height 0.5s linear } "
+        "#tick:checked + .panel { max-height: 1000px }</style><p>Short answer.</p><input type=\"checkbox\" "
+        "id=\"tick\"" +
+        std::string(ticked ? " checked" : "") + "><div class=\"panel\">";
+    for (int i = 0; i < 10; ++i) html += "<p>Folded line " + std::to_string(i) + "</p>";
+    return html + "</div><p>End.</p>";
+  };
+  auto& unfolded = load(rowPage(answer(true)), 375, 600);
+  auto& visit = load(rowPage(answer(false)), 375, 600,
+                     {"Document.prototype.getElementById.call(doc, 'tick').click();"});
+  const double expected = postedHeight(finish(unfolded));
+  const auto outcome = finish(visit, 2);
+  const auto heights = postedHeights(outcome);
+  ASSERT_GE(heights.size(), 2u);
+  EXPECT_GT(expected, heights[0] + 200);
+  EXPECT_EQ(rowHeights(outcome).back(), expected) << outcome.records;
+  EXPECT_EQ(outcome.below, 0);
+}
+
+// A page whose height follows its view's moves its row only by what its own content moves: a box at
+// least as tall as the view (in a row of 60 px at first), and then what the case is about.
+std::string afterViewSizedBox(const std::string& after) {
+  return "<div style=\"min-height: 100vh\"><p>Intro.</p></div>" + after;
+}
+
+// A tick whose only effect is a colour that fades changes no height.
+TEST_F(SolutionPageInBrowser, ATickThatChangesNoHeightMovesNoRowOfAPageSizedAfterItsView) {
+  const std::string tick = "Document.prototype.getElementById.call(doc, 'tick').click();";
+  auto& visit =
+      load(rowPage(afterViewSizedBox(
+               "<style>label { transition: color 0.2s } input:checked + label { color: #c00 }</style>"
+               "<input type=\"checkbox\" id=\"tick\"><label for=\"tick\">Tick me</label><p>End.</p>")),
+           375, 60, {tick, tick, tick, tick});
+  const auto outcome = finish(visit);
+  postedHeights(outcome);  // each message against the contract
+  const auto rows = rowHeights(outcome);
+  ASSERT_FALSE(rows.empty());
+  for (const double row : rows) EXPECT_EQ(row, rows[0]) << outcome.records;
+}
+
+// A <details> opened and closed six times: each opening moves the row by what it adds, each closing back.
+TEST_F(SolutionPageInBrowser, ADetailsMovesTheRowOfAPageSizedAfterItsViewByWhatItAdds) {
+  auto& visit = load(rowPage(afterViewSizedBox(detailsAnswer("", "<p>End.</p>"))), 375, 60,
+                     std::vector<std::string>(6, kToggleMore));
+  const auto outcome = finish(visit, 8);
+  postedHeights(outcome);
+  const auto rows = rowHeights(outcome);
+  // The load's height, the page's word that its height follows its view's, one message for each toggle.
+  ASSERT_EQ(rows.size(), 8u) << outcome.records;
+  EXPECT_EQ(outcome.records[1].value("message", nlohmann::json()).value("followsView", false), true);
+  EXPECT_EQ(rows[1], rows[0]);
+  EXPECT_GT(rows[2], rows[0] + 200) << "opened";
+  EXPECT_EQ(rows[3], rows[0]) << "closed";
+  for (std::size_t at = 4; at < rows.size(); ++at) {
+    EXPECT_EQ(rows[at], rows[at % 2 == 0 ? 2 : 3]) << "toggle " << at - 1 << ": " << outcome.records;
+  }
+}
+
+// A line whose padding pulses by 10 px without end: the row stays within the animation's reach.
+TEST_F(SolutionPageInBrowser, AnEndlessAnimationKeepsTheRowOfAPageSizedAfterItsViewWithinItsReach) {
+  auto& visit = load(
+      rowPage(afterViewSizedBox("<style>@keyframes pulse { to { padding-bottom: 10px } } .pulse { animation: "
+                                "pulse 0.5s linear infinite alternate }</style><p class=\"pulse\">A pulsing "
+                                "line.</p><p>End.</p>")),
+      375, 60);
+  ASSERT_TRUE(waitFor(visit, "message", 1)) << "the server saw: " << seenPaths();
+  std::this_thread::sleep_for(std::chrono::seconds(8));
+  ASSERT_TRUE(visit.browser->running());
+  const auto outcome = posted(visit);
+  postedHeights(outcome);
+  const auto rows = rowHeights(outcome);
+  ASSERT_FALSE(rows.empty());
+  for (const double row : rows) EXPECT_NEAR(row, rows[0], 30) << rows.size() << " messages";
+}
+
+// A note placed below the text counts, and shows, also where the page's own markup (the case's answer,
+// which the note follows) makes the body static again, or gives it no box.
 class PlacedNote : public SolutionPageInBrowser, public ::testing::WithParamInterface<PageCase> {};
 
 TEST_P(PlacedNote, BelowTheTextCounts) {
   auto& visit = load(
       rowPage(GetParam().answer + "<p>Short.</p><div style=\"position: absolute; top: 300px\">A note.</div>"),
       375, 600);
-  EXPECT_GE(postedHeight(finish(visit)), 315);
+  const auto outcome = finish(visit);
+  EXPECT_GE(postedHeight(outcome), 315);
+  EXPECT_EQ(outcome.below, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SolutionPageInBrowser, PlacedNote,
     ::testing::Values(PageCase{"InTheBody", ""},
                       PageCase{"BodyRestyledByAStyleSheet", "<style>body { position: static }</style>"},
-                      PageCase{"BodyRestyledByItsOwnTag", "<body style=\"position: static\">"}),
+                      PageCase{"BodyRestyledByItsOwnTag", "<body style=\"position: static\">"},
+                      // A body with no box of its own has no height or overflow of its own either.
+                      PageCase{"BodyWithoutABox", "<style>body { display: contents }</style>"},
+                      PageCase{"InlineBody", "<style>body { display: inline }</style>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -26,9 +26,11 @@ struct ReviewSide : SolutionsCellDelegate {
   void arrowBtnAction(std::optional<IndexPath>, bool) override {}
   void needHelpAction() override {}
   std::vector<std::pair<IndexPath, double>> changes;
+  std::vector<bool> followsView;  // of each change
   void loadTableView(IndexPath indexPath, double height) override { heights.emplace_back(indexPath, height); }
-  void pageHeightChanged(IndexPath indexPath, double height) override {
+  void pageHeightChanged(IndexPath indexPath, double height, bool follows) override {
     changes.emplace_back(indexPath, height);
+    followsView.push_back(follows);
   }
 };
 
@@ -171,11 +173,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 // The page's "justLoaded" decides whether a height is the load's own or a later change; anything but a
-// plain false is taken as the load's own, which never moves a row already measured.
+// plain false is taken as the load's own, which never moves a row already measured. A change passes on
+// whether the page has seen its height follow its view's: only a plain true says so.
 struct ReportCase {
   std::string name;
-  nlohmann::json justLoaded;  // null: the key is missing
+  nlohmann::json justLoaded;   // null: the key is missing
+  nlohmann::json followsView;  // null: the key is missing
   bool change;
+  bool follows;
 };
 
 class SolutionsCellReports : public ::testing::TestWithParam<ReportCase> {
@@ -190,18 +195,25 @@ TEST_P(SolutionsCellReports, PassALaterChangeApartFromTheLoadsOwnHeight) {
   openAt(*cell, IndexPath{1, 0}, side);
   nlohmann::json body = {{"height", 230}, {"load", testing::loadIdentityOf(*cell->webView())}};
   if (!GetParam().justLoaded.is_null()) body["justLoaded"] = GetParam().justLoaded;
+  if (!GetParam().followsView.is_null()) body["followsView"] = GetParam().followsView;
   ASSERT_TRUE(drivers::deliverScriptMessage(*cell->webView(), "sizeNotification", body));
   const std::vector<std::pair<IndexPath, double>> reported = {{IndexPath{1, 0}, 230}};
   EXPECT_EQ(side->changes, GetParam().change ? reported : decltype(reported){});
   EXPECT_EQ(side->heights, GetParam().change ? decltype(reported){} : reported);
+  EXPECT_EQ(side->followsView,
+            GetParam().change ? std::vector<bool>{GetParam().follows} : std::vector<bool>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, SolutionsCellReports,
-                         ::testing::Values(ReportCase{"AtLoad", true, false},
-                                           ReportCase{"Later", false, true},
-                                           ReportCase{"Unsaid", nullptr, false},
-                                           ReportCase{"FalseAsText", "false", false},
-                                           ReportCase{"Zero", 0, false}),
+                         ::testing::Values(ReportCase{"AtLoad", true, false, false, false},
+                                           ReportCase{"Later", false, false, true, false},
+                                           ReportCase{"Unsaid", nullptr, nullptr, false, false},
+                                           ReportCase{"FalseAsText", "false", nullptr, false, false},
+                                           ReportCase{"Zero", 0, nullptr, false, false},
+                                           ReportCase{"LaterFollowingTheView", false, true, true, true},
+                                           ReportCase{"LaterFollowsUnsaid", false, nullptr, true, false},
+                                           ReportCase{"LaterFollowsAsText", false, "true", true, false},
+                                           ReportCase{"AtLoadFollowingTheView", true, true, false, false}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -284,22 +284,35 @@ void ReviewViewController::arrowBtnAction(std::optional<platform::IndexPath> ind
 void ReviewViewController::loadTableView(platform::IndexPath indexPath, double height) {
   auto keep = shared_from_this();
   if (!isOpen(indexPath)) return;
-  // A row laid out again loads its page again, which reports its load-time height again: that changes
-  // nothing, or content sized after the view would grow the row at every lay-out.
-  if (!heightsForCurrentOrientation().emplace(indexPath, height).second) return;
+  auto& heights = heightsForCurrentOrientation();
+  const auto known = heights.find(indexPath);
+  // A page whose height follows its view's reports more at each load in a taller row: the row keeps its
+  // height, or it would grow at every lay-out.
+  if (known != heights.end() && sizedAfterViewForCurrentOrientation().contains(indexPath)) {
+    reportOffsets_[indexPath] = known->second - height;
+    return;
+  }
+  reportOffsets_.erase(indexPath);
+  // The row's reload loads the page again, which reports the same height: that changes nothing.
+  if (known != heights.end() && known->second == height) return;
+  heights[indexPath] = height;
   faqsTableView->beginUpdates();
   faqsTableView->reloadRows({indexPath}, platform::RowAnimation::none);
   faqsTableView->endUpdates();
 }
 
-void ReviewViewController::pageHeightChanged(platform::IndexPath indexPath, double height) {
+void ReviewViewController::pageHeightChanged(platform::IndexPath indexPath, double height, bool followsView) {
   auto keep = shared_from_this();
   if (!isOpen(indexPath)) return;
+  if (followsView) sizedAfterViewForCurrentOrientation().insert(indexPath);
   auto& heights = heightsForCurrentOrientation();
   const auto known = heights.find(indexPath);
   if (known == heights.end()) {
     loadTableView(indexPath, height);
     return;
+  }
+  if (const auto offset = reportOffsets_.find(indexPath); offset != reportOffsets_.end()) {
+    height = std::max(0.0, height + offset->second);
   }
   if (known->second == height) return;
   // The row follows where it stands: reloading it would load the page again, back at its load-time height.
@@ -326,6 +339,10 @@ bool ReviewViewController::isOpen(platform::IndexPath indexPath) const {
 
 std::map<platform::IndexPath, double>& ReviewViewController::heightsForCurrentOrientation() {
   return isScreenPortrait() ? contentHeightPortrait : contentHeightLandscape;
+}
+
+std::set<platform::IndexPath>& ReviewViewController::sizedAfterViewForCurrentOrientation() {
+  return isScreenPortrait() ? sizedAfterViewPortrait_ : sizedAfterViewLandscape_;
 }
 
 std::shared_ptr<SolutionsCell> ReviewViewController::cellShowing(const platform::WebView& webView) const {

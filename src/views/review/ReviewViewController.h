@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,11 @@ class SolutionsCell;
 // The screen of the Review step: the found articles, one section each under the article's title (a link),
 // one row per solution whose page opens inside the row; "Do these solutions help?" with "Solved!" and
 // "I Need Help". The verdict goes to the delegate. The screen keeps which rows are open and the measured
-// page heights per orientation, and sends the Review step's analytics events. A row keeps its measured
-// height when it is laid out anew and its page loads again; it follows each change its page reports after
-// loading (content that arrives or opens later, or closes), without loading the page again.
+// page heights per orientation, and sends the Review step's analytics events. A row takes the height its
+// page reports at each load, and follows each change its page reports after loading (content that arrives
+// or opens later, or closes) without loading the page again. A row whose page has shown that its height
+// follows its view's (it would grow with every load in a taller row) keeps its height when it is laid out
+// anew, and follows that load's later changes by what they move.
 //
 // The scene "ReviewViewController" of the storyboard "main". Its owner sets `faqs`, `delegate`,
 // `appearance` and `analyticsManager`, in this order, before the view loads; none of them restyles on
@@ -105,17 +108,24 @@ class ReviewViewController : public platform::ViewController,
   // The solution rows.
   void arrowBtnAction(std::optional<platform::IndexPath> indexPath, bool isExpanded) override;
   void loadTableView(platform::IndexPath indexPath, double height) override;
-  void pageHeightChanged(platform::IndexPath indexPath, double height) override;
+  void pageHeightChanged(platform::IndexPath indexPath, double height, bool followsView) override;
 
  private:
   [[nodiscard]] const network::Solution* solutionAt(platform::IndexPath indexPath) const;
   [[nodiscard]] bool isOpen(platform::IndexPath indexPath) const;
   [[nodiscard]] std::map<platform::IndexPath, double>& heightsForCurrentOrientation();
+  [[nodiscard]] std::set<platform::IndexPath>& sizedAfterViewForCurrentOrientation();
   [[nodiscard]] std::shared_ptr<SolutionsCell> cellShowing(const platform::WebView& webView) const;
   void send(const std::string& eventName, const network::Json& metadata = network::Json::object()) const;
   // Opens a person's link outside when it is an absolute http(s) URL the platform can open.
   bool openOutside(const std::string& url) const;
 
+  // The rows whose page has shown that its height follows its view's, per orientation.
+  std::set<platform::IndexPath> sizedAfterViewPortrait_;
+  std::set<platform::IndexPath> sizedAfterViewLandscape_;
+  // For a row that kept its height when its page loaded again: what the row holds less what that load
+  // reported, which the load's later reports are moved by.
+  std::map<platform::IndexPath, double> reportOffsets_;
   // The rows this screen has configured, so that a navigation can be matched to its row's web view.
   std::vector<std::weak_ptr<SolutionsCell>> configuredCells_;
 };

@@ -272,7 +272,10 @@ void SolutionsCell::didReceiveScriptMessage(platform::UserContentController&,
   // Anything but a plain "not at load" counts as the load's own report, which never moves a measured row.
   const auto justLoaded = body.find("justLoaded");
   if (justLoaded != body.end() && justLoaded->is_boolean() && !justLoaded->get<bool>()) {
-    owner->pageHeightChanged(*loadedIndexPath_, points);
+    const auto followsView = body.find("followsView");
+    owner->pageHeightChanged(
+        *loadedIndexPath_, points,
+        followsView != body.end() && followsView->is_boolean() && followsView->get<bool>());
   } else {
     owner->loadTableView(*loadedIndexPath_, points);
   }

@@ -16,8 +16,9 @@ class SolutionsCellDelegate {
   virtual void needHelpAction() = 0;
   // The page that the row at `indexPath` loaded measured `height` points when it loaded.
   virtual void loadTableView(platform::IndexPath indexPath, double height) = 0;
-  // That page's height changed after it loaded (a late image, a <details> opened or closed).
-  virtual void pageHeightChanged(platform::IndexPath indexPath, double height) = 0;
+  // That page's height changed after it loaded (a late image, a <details> opened or closed), or the page
+  // has seen its height follow its view's (`followsView`, then true in each later message of that load).
+  virtual void pageHeightChanged(platform::IndexPath indexPath, double height, bool followsView) = 0;
 };
 
 }  // namespace tarvik::views
