@@ -8,17 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
-bash scripts/install-deps.sh
-
-# clang and its sanitizer and fuzzer runtimes; apt skips them when they are there.
-if ! dpkg-query -W -f='${Status}' clang libclang-rt-dev 2>/dev/null | grep -q "install ok installed.*install ok installed" ||
-  ! command -v clang++ >/dev/null; then
-  sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends clang libclang-rt-dev
-fi
+bash scripts/install-deps.sh --fuzz  # with clang; apt skips what is already there
 
 build=${TARVIK_FUZZ_BUILD_DIR:-build/fuzz}
 targets=(ticket_config_answer answer_classifier dropdown_tree email_and_percent multipart_body

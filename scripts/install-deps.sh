@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs everything the library, its tests, benchmarks and example need (Debian 12, as root or via sudo).
+# Installs everything the library, its tests, benchmarks and example need (Debian 12, as root or via sudo);
+# with --fuzz, also clang and its sanitizer and fuzzer runtimes for scripts/fuzz.sh.
 # Safe to run again: apt skips what is already there.
 set -euo pipefail
 
@@ -8,7 +9,9 @@ packages=(
   libcurl4-openssl-dev nlohmann-json3-dev libicu-dev uuid-dev
   libcpp-httplib-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
   chromium  # the solution page is checked in a real browser, headless
+  iproute2  # ip, which brings loopback up in the tests' network namespace (scripts/loopback-only.sh)
 )
+if [ "${1:-}" = --fuzz ]; then packages+=(clang libclang-rt-dev); fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,9 +3,12 @@
 # what ships or runs on its own (the library, the example, the benchmarks) in Release, warnings as errors in
 # both; checks a host against an install, runs the fuzz targets briefly, then runs every test of the
 # sanitizer build with CTest, in a few processes (the test binary's shards, see cmake/TarvikTestShards.cmake).
+# What runs after the builds has only loopback to reach: where the machine allows it, a network namespace with
+# only loopback up (scripts/loopback-only.sh), so that a test reaching further fails on every machine, not
+# only on one without a network. The dependencies are installed first, with the network.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --fuzz
 build=${TARVIK_BUILD_DIR:-build/test}
 release=${TARVIK_RELEASE_BUILD_DIR:-build/release}
 jobs=$(nproc)
@@ -19,6 +22,9 @@ cmake --build "$build" -j "$jobs"
 cmake --build "$release" -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-bash scripts/check-consumer.sh "$build"  # a host built against an install of this build; before CTest's summary
-bash scripts/fuzz.sh "${TARVIK_FUZZ_SECONDS:-20}"  # every fuzz target side by side; longer by hand: scripts/fuzz.sh 3600
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
+only_loopback=(bash scripts/loopback-only.sh)
+# A host built against an install of this build; before CTest's summary.
+"${only_loopback[@]}" bash scripts/check-consumer.sh "$build"
+# Every fuzz target side by side; longer by hand: scripts/fuzz.sh 3600.
+"${only_loopback[@]}" bash scripts/fuzz.sh "${TARVIK_FUZZ_SECONDS:-20}"
+"${only_loopback[@]}" ctest --test-dir "$build" --output-on-failure -j "$jobs"
