@@ -864,13 +864,16 @@ TEST_F(SolutionPageInBrowser, ADetailsMovesTheRowOfAPageSizedAfterItsViewByWhatI
   }
 }
 
-// A line whose padding pulses by 10 px without end: the row stays within the animation's reach.
+// A line whose padding pulses by 10 px without end, while the row is laid out anew twice: the row stays
+// within the animation's reach.
 TEST_F(SolutionPageInBrowser, AnEndlessAnimationKeepsTheRowOfAPageSizedAfterItsViewWithinItsReach) {
+  std::vector<std::string> withHeight(61);
+  withHeight[20] = withHeight[60] = kLayOutAgain;
   auto& visit = load(
       rowPage(afterViewSizedBox("<style>@keyframes pulse { to { padding-bottom: 10px } } .pulse { animation: "
                                 "pulse 0.5s linear infinite alternate }</style><p class=\"pulse\">A pulsing "
                                 "line.</p><p>End.</p>")),
-      375, 60);
+      375, 60, {}, withHeight);
   ASSERT_TRUE(waitFor(visit, "message", 1)) << "the server saw: " << seenPaths();
   std::this_thread::sleep_for(std::chrono::seconds(8));
   ASSERT_TRUE(visit.browser->running());
@@ -878,6 +881,7 @@ TEST_F(SolutionPageInBrowser, AnEndlessAnimationKeepsTheRowOfAPageSizedAfterItsV
   postedHeights(outcome);
   const auto rows = rowHeights(outcome);
   ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(outcome.records.back().value("page", 0), 3) << "laid out anew twice";
   for (const double row : rows) EXPECT_NEAR(row, rows[0], 30) << rows.size() << " messages";
 }
 
