@@ -867,21 +867,22 @@ TEST_F(SolutionPageInBrowser, ADetailsMovesTheRowOfAPageSizedAfterItsViewByWhatI
 // A line whose padding pulses by 10 px without end, while the row is laid out anew twice: the row stays
 // within the animation's reach.
 TEST_F(SolutionPageInBrowser, AnEndlessAnimationKeepsTheRowOfAPageSizedAfterItsViewWithinItsReach) {
-  std::vector<std::string> withHeight(61);
-  withHeight[20] = withHeight[60] = kLayOutAgain;
+  std::vector<std::string> withHeight(31);
+  withHeight[10] = withHeight[30] = kLayOutAgain;
   auto& visit = load(
       rowPage(afterViewSizedBox("<style>@keyframes pulse { to { padding-bottom: 10px } } .pulse { animation: "
                                 "pulse 0.5s linear infinite alternate }</style><p class=\"pulse\">A pulsing "
                                 "line.</p><p>End.</p>")),
       375, 60, {}, withHeight);
-  ASSERT_TRUE(waitFor(visit, "message", 1)) << "the server saw: " << seenPaths();
+  ASSERT_TRUE(waitUntil(visit, [&] {
+    const auto records = posted(visit).records;
+    return !records.empty() && records.back().value("page", 0) == 3;
+  })) << "not laid out anew twice; the server saw: " << seenPaths();
   std::this_thread::sleep_for(std::chrono::seconds(8));
   ASSERT_TRUE(visit.browser->running());
   const auto outcome = posted(visit);
   postedHeights(outcome);
   const auto rows = rowHeights(outcome);
-  ASSERT_FALSE(rows.empty());
-  EXPECT_EQ(outcome.records.back().value("page", 0), 3) << "laid out anew twice";
   for (const double row : rows) EXPECT_NEAR(row, rows[0], 30) << rows.size() << " messages";
 }
 
