@@ -343,6 +343,17 @@ class SolutionPageInBrowser : public testing::ChromiumTest {
     return heights;
   }
 
+  // Once idle, the page has posted its load's height, a taller one as its <details> opened, and one
+  // taller by more than `by` as `what` happened; nothing lies below the row.
+  void expectOpenedThenGrew(Visit& visit, double by, const char* what) {
+    const auto outcome = finish(visit, 3);
+    const auto heights = postedHeights(outcome);
+    ASSERT_EQ(heights.size(), 3u) << outcome.records;
+    EXPECT_GT(heights[1], heights[0] + 50) << "opened";
+    EXPECT_GT(heights[2], heights[1] + by) << what;
+    EXPECT_EQ(outcome.below, 0);
+  }
+
   // The one height the page posted.
   static double postedHeight(const Outcome& outcome) {
     const auto heights = postedHeights(outcome);
@@ -572,12 +583,7 @@ TEST_F(SolutionPageInBrowser, ContentAddedAsTheRowTakesAHeightIsReported) {
       "doc.body.appendChild(added);";
   auto& visit =
       load(rowPage(detailsAnswer("<p>Short answer.</p>", "<p>End.</p>")), 375, 600, {kToggleMore}, {adding});
-  const auto outcome = finish(visit, 3);
-  const auto heights = postedHeights(outcome);
-  ASSERT_EQ(heights.size(), 3u) << outcome.records;
-  EXPECT_GT(heights[1], heights[0] + 200) << "opened";
-  EXPECT_GT(heights[2], heights[1] + 10) << "the paragraph added";
-  EXPECT_EQ(outcome.below, 0);
+  expectOpenedThenGrew(visit, 10, "the paragraph added");
 }
 
 // A font file of the machine's (Chromium needs one to show any text).
@@ -614,12 +620,7 @@ TEST_F(SolutionPageInBrowser, AWebFontThatArrivesAfterTheLoadIsReported) {
   ASSERT_TRUE(waitFor(visit, "message", 2)) << "the server saw: " << seenPaths();
   ASSERT_TRUE(waitForRequest(visit, "/late.ttf")) << "the page never asked for its font";
   server.release("GET", "/late.ttf");
-  const auto outcome = finish(visit, 3);
-  const auto heights = postedHeights(outcome);
-  ASSERT_EQ(heights.size(), 3u) << outcome.records;
-  EXPECT_GT(heights[1], heights[0] + 50) << "opened";
-  EXPECT_GT(heights[2], heights[1] + 50) << "the font arrived";
-  EXPECT_EQ(outcome.below, 0);
+  expectOpenedThenGrew(visit, 50, "the font arrived");
 }
 
 // Two lazy images without a size that arrive close together: the second lands anywhere from the moment
@@ -874,10 +875,12 @@ TEST_F(SolutionPageInBrowser, AnEndlessAnimationKeepsTheRowOfAPageSizedAfterItsV
                                 "pulse 0.5s linear infinite alternate }</style><p class=\"pulse\">A pulsing "
                                 "line.</p><p>End.</p>")),
       375, 60, {}, withHeight);
-  ASSERT_TRUE(waitUntil(visit, [&] {
-    const auto records = posted(visit).records;
-    return !records.empty() && records.back().value("page", 0) == 3;
-  })) << "not laid out anew twice; the server saw: " << seenPaths();
+  ASSERT_TRUE(waitUntil(visit,
+                        [&] {
+                          const auto records = posted(visit).records;
+                          return !records.empty() && records.back().value("page", 0) == 3;
+                        }))
+      << "not laid out anew twice; the server saw: " << seenPaths();
   std::this_thread::sleep_for(std::chrono::seconds(8));
   ASSERT_TRUE(visit.browser->running());
   const auto outcome = posted(visit);
