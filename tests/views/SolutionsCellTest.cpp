@@ -173,8 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 // The page's "justLoaded" decides whether a height is the load's own or a later change; anything but a
-// plain false is taken as the load's own, which never moves a row already measured. A change passes on
-// whether the page has seen its height follow its view's: only a plain true says so.
+// plain false is taken as the load's own. A change passes on whether the page has seen its height follow
+// its view's: only a plain true says so.
 struct ReportCase {
   std::string name;
   nlohmann::json justLoaded;   // null: the key is missing

@@ -269,7 +269,7 @@ void SolutionsCell::didReceiveScriptMessage(platform::UserContentController&,
   if (!std::isfinite(points) || points < 0 || points > kMaximumPageHeight) return;
   auto owner = delegate.lock();
   if (!owner) return;
-  // Anything but a plain "not at load" counts as the load's own report, which never moves a measured row.
+  // Anything but a plain "not at load" counts as the load's own report.
   const auto justLoaded = body.find("justLoaded");
   if (justLoaded != body.end() && justLoaded->is_boolean() && !justLoaded->get<bool>()) {
     const auto followsView = body.find("followsView");
