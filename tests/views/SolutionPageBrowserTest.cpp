@@ -67,7 +67,9 @@ constexpr int kIdleFrames = 150;
 
 // The row's part, around the row's page at "row" beside it. Each step, and each of `withHeight`, is the
 // body of a function of the row's document and window; the k-th of `withHeight` runs right after the frame
-// took the k-th height that changed after a load, in the same task.
+// took the k-th height that changed after a load, in the same task. A step or a `withHeight` that loads the
+// page again (returning 'loads again') holds the next one back until the new page has posted: meanwhile the
+// old page may still post.
 std::string harnessPage(int width, int height, const std::vector<std::string>& steps,
                         const std::vector<std::string>& withHeight) {
   const auto functions = [](const std::vector<std::string>& bodies) {
@@ -91,7 +93,7 @@ std::string harnessPage(int width, int height, const std::vector<std::string>& s
          "height\n"
          "  // when its page loaded again, what the row holds less what that load reported.\n"
          "  var follows = false, offset = 0;\n"
-         "  // A step that loads the page again waits for the new page's first message.\n"
+         "  // What loads the page again waits for the new page's first message.\n"
          "  var reported = 0, awaited = 0;\n"
          "  var settled = false, idle = false;\n"
          "  function tell(what, query) {\n"
@@ -127,8 +129,10 @@ std::string harnessPage(int width, int height, const std::vector<std::string>& s
          "    }\n"
          "    tell('message', '&record=' + encodeURIComponent(JSON.stringify({n: count, page: pages,\n"
          "        message: message, before: before, root: root, row: parseFloat(frame.style.height)})));\n"
-         "    if (takes && change && frame.style.height !== was && changes < withHeight.length)\n"
-         "      withHeight[changes++](frame.contentDocument, frame.contentWindow);\n"
+         "    if (takes && change && frame.style.height !== was && reported >= awaited &&\n"
+         "        changes < withHeight.length &&\n"
+         "        withHeight[changes++](frame.contentDocument, frame.contentWindow) === 'loads again')\n"
+         "      awaited = pages + 1;\n"
          "  };\n"
          "  function frameDone() {\n"
          "    if (count > 0 && reported >= awaited) quiet += 1;\n"
