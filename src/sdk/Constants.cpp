@@ -222,8 +222,9 @@ const std::string Constants::webViewHeightJS =
     "    return count;\n"
     "  }\n"
     "  // Whether a running animation or transition that will end can move the measure: one of colours,\n"
-    "  // opacity and the like cannot. One without end is not waited for, or a page sized after its view\n"
-    "  // that has one would never be found to follow its view.\n"
+    "  // opacity and the like cannot (`unmoving` also holds a keyframe's own keys, which name no\n"
+    "  // property). One without end is not waited for, or a page sized after its view that has one would\n"
+    "  // never be found to follow its view.\n"
     "  var unmoving = /^(offset|easing|composite|computed-offset|color|opacity|visibility|filter|" +
     "(background|outline|caret|text-decoration|column-rule|border(-top|-right|-bottom|-left)?)-color|" +
     "(box|text)-shadow)$/;\n"

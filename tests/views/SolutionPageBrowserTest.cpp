@@ -115,13 +115,15 @@ std::string harnessPage(int width, int height, const std::vector<std::string>& s
          "    settled = idle = false;\n"
          "    var height = message && message.height;\n"
          "    var change = message && message.justLoaded === false;\n"
-         "    var takes = typeof height === 'number' && isFinite(height) && height >= 0 && height <= "
+         "    var valid = typeof height === 'number' && isFinite(height) && height >= 0 && height <= "
          "maximum;\n"
-         "    if (takes && message.followsView === true) follows = true;\n"
-         "    if (takes && !change) {\n"
-         "      offset = measured && follows ? parseFloat(frame.style.height) - height : 0;\n"
-         "      takes = !(measured && follows);\n"
-         "    }\n"
+         "    if (valid && message.followsView === true) follows = true;\n"
+         "    // A measured row whose page follows its view keeps its height at a load, and that load's "
+         "later\n"
+         "    // reports move it by what they move.\n"
+         "    var keeps = valid && !change && measured && follows;\n"
+         "    if (valid && !change) offset = keeps ? parseFloat(frame.style.height) - height : 0;\n"
+         "    var takes = valid && !keeps;\n"
          "    var was = frame.style.height;\n"
          "    if (takes) {\n"
          "      frame.style.height = Math.max(0, height + offset) + 'px';\n"
@@ -480,6 +482,9 @@ std::string toggling(const std::string& id) {
 
 const std::string kToggleMore = toggling("more");
 
+// A person's step: ticks or unticks the checkbox of id "tick".
+const std::string kTick = "Document.prototype.getElementById.call(doc, 'tick').click();";
+
 std::string detailsAnswer(const std::string& before, const std::string& after = "", bool open = false) {
   std::string answer = before + "<details id=\"more\"" + (open ? " open" : "") + "><summary>More</summary>";
   for (int i = 0; i < 10; ++i) answer += "<p>Hidden line " + std::to_string(i) + "</p>";
@@ -819,8 +824,7 @@ TEST_F(SolutionPageInBrowser, AHeightTransitionIsFollowedToItsEnd) {
     return html + "</div><p>End.</p>";
   };
   auto& unfolded = load(rowPage(answer(true)), 375, 600);
-  auto& visit = load(rowPage(answer(false)), 375, 600,
-                     {"Document.prototype.getElementById.call(doc, 'tick').click();"});
+  auto& visit = load(rowPage(answer(false)), 375, 600, {kTick});
   const double expected = postedHeight(finish(unfolded));
   const auto outcome = finish(visit, 2);
   const auto heights = postedHeights(outcome);
@@ -838,12 +842,11 @@ std::string afterViewSizedBox(const std::string& after) {
 
 // A tick whose only effect is a colour that fades changes no height.
 TEST_F(SolutionPageInBrowser, ATickThatChangesNoHeightMovesNoRowOfAPageSizedAfterItsView) {
-  const std::string tick = "Document.prototype.getElementById.call(doc, 'tick').click();";
   auto& visit =
       load(rowPage(afterViewSizedBox(
                "<style>label { transition: color 0.2s } input:checked + label { color: #c00 }</style>"
                "<input type=\"checkbox\" id=\"tick\"><label for=\"tick\">Tick me</label><p>End.</p>")),
-           375, 60, {tick, tick, tick, tick});
+           375, 60, {kTick, kTick, kTick, kTick});
   const auto outcome = finish(visit);
   postedHeights(outcome);  // each message against the contract
   const auto rows = rowHeights(outcome);
