@@ -152,194 +152,258 @@ std::string Constants::htmlHeader(const std::string& scriptNonce, const std::str
          "</head><body>";
 }
 
-const std::string Constants::pagePrototypeAccessJS =
-    "  function own(object, name) {\n"
-    "    for (var at = Object.getPrototypeOf(object); at; at = Object.getPrototypeOf(at)) {\n"
-    "      var found = Object.getOwnPropertyDescriptor(at, name);\n"
-    "      if (found) return found;\n"
-    "    }\n"
-    "    return {};\n"
-    "  }\n"
-    "  var call = Function.prototype.call;\n";
+const std::string Constants::pagePrototypeAccessJS = R"js(  function own(object, name) {
+    for (var at = Object.getPrototypeOf(object); at; at = Object.getPrototypeOf(at)) {
+      var found = Object.getOwnPropertyDescriptor(at, name);
+      if (found) return found;
+    }
+    return {};
+  }
+  var call = Function.prototype.call;
+)js";
 
-const std::string Constants::webViewHeightJS =
-    "(function () {\n" + pagePrototypeAccessJS +
-    "  function invoke(f, self) {\n"
-    "    return call.apply(f, [self].concat(Array.prototype.slice.call(arguments, 2)));\n"
-    "  }\n"
-    "  var doc = document;\n"
-    "  var bodyOf = own(doc, 'body').get;\n"
-    "  var rootOf = own(doc, 'documentElement').get;\n"
-    "  var imagesOf = own(doc, 'images').get;\n"
-    "  var animationsOf = own(doc, 'getAnimations').value;\n"
-    "  var querySelector = own(doc, 'querySelector').value;\n"
-    "  var fontsOf = own(doc, 'fonts').get;\n"
-    "  var fonts = fontsOf ? invoke(fontsOf, doc) : null;\n"
-    "  var probe = invoke(rootOf, doc);\n"
-    "  var getAttribute = own(probe, 'getAttribute').value;\n"
-    "  var boxOf = own(probe, 'getBoundingClientRect').value;\n"
-    "  var scrollHeightOf = own(probe, 'scrollHeight').get;\n"
-    "  var computedStyle = window.getComputedStyle;\n"
-    "  var nextFrame = window.requestAnimationFrame;\n"
-    "  // Not looked up on the window: named elements sit between it and EventTarget.prototype.\n"
-    "  var listen = EventTarget.prototype.addEventListener;\n"
-    "  var handler = window.webkit.messageHandlers.sizeNotification;\n"
-    "  var postMessage = handler.postMessage;\n"
-    "  var marker = invoke(querySelector, doc, 'meta[name=\"tarvik-load\"]');\n"
-    "  var load = marker ? invoke(getAttribute, marker, 'content') : null;\n"
-    "  // A body with no box of its own (display: contents or inline) has no height or overflow to\n"
-    "  // measure: it is laid out as a flow-root, as the wrapper lays out a block body. Flex and grid\n"
-    "  // bodies keep theirs.\n"
-    "  var body = invoke(bodyOf, doc);\n"
-    "  if (body && /^(contents|inline)$/.test(computedStyle(body).display)) {\n"
-    "    var bodyStyle = invoke(own(body, 'style').get, body);\n"
-    "    invoke(own(bodyStyle, 'setProperty').value, bodyStyle, 'display', 'flow-root', 'important');\n"
-    "  }\n"
-    "  function measure() {\n"
-    "    var scrolled = window.pageYOffset || 0;\n"
-    "    var root = invoke(rootOf, doc);\n"
-    "    var height = root ? invoke(boxOf, root).bottom + scrolled : 0;\n"
-    "    var body = invoke(bodyOf, doc);\n"
-    "    if (body) {\n"
-    "      var style = computedStyle(body);\n"
-    "      var top = invoke(boxOf, body).top + scrolled + (parseFloat(style.borderTopWidth) || 0);\n"
-    "      var bottom = top + invoke(scrollHeightOf, body) + (parseFloat(style.borderBottomWidth) || 0) +\n"
-    "          (parseFloat(style.marginBottom) || 0);\n"
-    "      if (bottom > height) height = bottom;\n"
-    "    }\n"
-    "    return Math.ceil(height);\n"
-    "  }\n"
-    "  // Pictures whose size is known and web fonts done loading: either shows in layout before the event\n"
-    "  // that tells of it, so a change in their number is a change of the page's own.\n"
-    "  function arrivals() {\n"
-    "    var count = 0, images = invoke(imagesOf, doc);\n"
-    "    for (var at = 0; at < images.length; ++at) {\n"
-    "      if (images[at].complete || images[at].naturalHeight > 0) count += 1;\n"
-    "    }\n"
-    "    if (fonts) fonts.forEach(function (face) {\n"
-    "      if (face.status === 'loaded' || face.status === 'error') count += 1;\n"
-    "    });\n"
-    "    return count;\n"
-    "  }\n"
-    "  // Whether a running animation or transition that will end can move the measure: one of colours,\n"
-    "  // opacity and the like cannot (`unmoving` also holds a keyframe's own keys, which name no\n"
-    "  // property). One without end is not waited for, or a page sized after its view that has one would\n"
-    "  // never be found to follow its view.\n"
-    "  var unmoving = /^(offset|easing|composite|computed-offset|color|opacity|visibility|filter|" +
-    "(background|outline|caret|text-decoration|column-rule|border(-top|-right|-bottom|-left)?)-color|" +
-    "(box|text)-shadow)$/;\n"
-    "  function animatingLayout() {\n"
-    "    var animations = animationsOf ? invoke(animationsOf, doc) : [];\n"
-    "    for (var at = 0; at < animations.length; ++at) {\n"
-    "      var animation = animations[at], names = [];\n"
-    "      if (animation.playState !== 'running') continue;\n"
-    "      if (animation.effect && animation.effect.getTiming().iterations === Infinity) continue;\n"
-    "      if (animation.transitionProperty) names.push(animation.transitionProperty);\n"
-    "      else if (animation.effect) animation.effect.getKeyframes().forEach(function (keyframe) {\n"
-    "        for (var name in keyframe) names.push(name.replace(/[A-Z]/g, '-$&').toLowerCase());\n"
-    "      });\n"
-    "      for (var k = 0; k < names.length; ++k) if (!unmoving.test(names[k])) return true;\n"
-    "    }\n"
-    "    return false;\n"
-    "  }\n"
-    "  // The row takes every height posted and the view is as tall as the row, so content sized after\n"
-    "  // the view (100vh) grows with each height the row takes. The row follows what the page itself\n"
-    "  // does, and never the view's part of it:\n"
-    "  // - At its load the page posts its whole height.\n"
-    "  // - A measure after the view changed its height alone is the view's part, and is not posted.\n"
-    "  //   Alone: the document did not change, no picture or font arrived and the width stayed (nothing\n"
-    "  //   `fresh`), and no event told of a change that nothing else shows (`told`: an element other than\n"
-    "  //   a picture loaded or failed, a transition of more than colours or an animation ended).\n"
-    "  // - When such a measure moved, and no running animation that will end could have moved it, the\n"
-    "  //   page's height follows its view. It says so at once, with the height it last posted, and in\n"
-    "  //   every later message (`followsView`). From then on a frame in which the view moved is the\n"
-    "  //   view's unless something fresh happened in it: an event may come a frame after the change it\n"
-    "  //   tells of, which was measured.\n"
-    "  // - Any other change moves the row by what the page's own content moved: the height posted moves\n"
-    "  //   by the measure's difference from the last. On a page whose height does not follow its view, a\n"
-    "  //   change seen fresh or told posts the whole height instead, which also brings back what a view's\n"
-    "  //   frame took in before such a change showed.\n"
-    "  var loaded = false, pending = false, measured = 0, posted = 0, arrived = 0, follows = false;\n"
-    "  var viewWidth = 0, viewHeight = 0, viewMoved = false, fresh = false, told = false;\n"
-    "  function post(justLoaded, height) {\n"
-    "    invoke(postMessage, handler,\n"
-    "           {justLoaded: justLoaded, height: height, load: load, followsView: follows});\n"
-    "    posted = height;\n"
-    "  }\n"
-    "  function report(justLoaded) {\n"
-    "    var height = measure(), now = arrivals();\n"
-    "    if (now !== arrived) fresh = true;\n"
-    "    if (justLoaded) {\n"
-    "      post(true, height);\n"
-    "    } else if (viewMoved && !fresh && (follows || !told)) {\n"
-    "      if (height !== measured && !follows && !animatingLayout()) {\n"
-    "        follows = true;\n"
-    "        post(false, posted);\n"
-    "      }\n"
-    "    } else {\n"
-    "      var whole = !follows && (fresh || told);\n"
-    "      var target = whole ? height : Math.max(0, posted + height - measured);\n"
-    "      if (target !== posted) post(false, target);\n"
-    "    }\n"
-    "    measured = height;\n"
-    "    arrived = now;\n"
-    "    viewMoved = fresh = told = false;\n"
-    "  }\n"
-    "  function changed() {\n"
-    "    if (!loaded || pending) return;\n"
-    "    pending = true;\n"
-    "    nextFrame(function () { pending = false; report(false); });\n"
-    "  }\n"
-    "  function mutated() {\n"
-    "    fresh = true;\n"
-    "    changed();\n"
-    "  }\n"
-    "  // A picture's or a font's arrival is counted, a <details> toggled changes the document, and a\n"
-    "  // transition of colours moves nothing: such an event only has the page measured again.\n"
-    "  function toldOfChange(event) {\n"
-    "    var type = event.type, target = event.target;\n"
-    "    if (type !== 'toggle' && !(type === 'transitionend' && unmoving.test(event.propertyName)) &&\n"
-    "        !((type === 'load' || type === 'error') && target instanceof HTMLImageElement)) {\n"
-    "      told = true;\n"
-    "    }\n"
-    "    changed();\n"
-    "  }\n"
-    "  function takeView() {\n"
-    "    viewWidth = window.innerWidth;\n"
-    "    viewHeight = window.innerHeight;\n"
-    "  }\n"
-    "  // A new width reflows the text: that is the page's own change.\n"
-    "  function resized() {\n"
-    "    if (window.innerWidth !== viewWidth) fresh = true;\n"
-    "    else if (window.innerHeight !== viewHeight) viewMoved = true;\n"
-    "    takeView();\n"
-    "    changed();\n"
-    "  }\n"
-    "  invoke(listen, window, 'load', function () {\n"
-    "    loaded = true;\n"
-    "    takeView();\n"
-    "    report(true);\n"
-    "  });\n"
-    "  invoke(listen, window, 'resize', resized);\n"
-    "  // What can change the content's height without resizing the root or the body (a <details> inside\n"
-    "  // a placed box, a late image, a web font, a transition): any of it is measured again. Caught on\n"
-    "  // the document: an element's load event does not reach the window.\n"
-    "  ['load', 'error', 'toggle', 'transitionend', 'animationend'].forEach(function (name) {\n"
-    "    invoke(listen, doc, name, toldOfChange, true);\n"
-    "  });\n"
-    "  if (fonts) invoke(listen, fonts, 'loadingdone', changed);\n"
-    "  if (typeof MutationObserver === 'function') {\n"
-    "    var mutations = new MutationObserver(mutated);\n"
-    "    invoke(own(mutations, 'observe').value, mutations, probe,\n"
-    "           {subtree: true, childList: true, attributes: true, characterData: true});\n"
-    "  }\n"
-    "  if (typeof ResizeObserver === 'function') {\n"
-    "    var observer = new ResizeObserver(changed);\n"
-    "    var observe = own(observer, 'observe').value;\n"
-    "    if (probe) invoke(observe, observer, probe);\n"
-    "    if (body) invoke(observe, observer, body);\n"
-    "  }\n"
-    "})();\n";
+const std::string Constants::webViewHeightJS = "(function () {\n" + pagePrototypeAccessJS + R"js(
+  function invoke(f, self) {
+    return call.apply(f, [self].concat(Array.prototype.slice.call(arguments, 2)));
+  }
+  var doc = document;
+  var bodyOf = own(doc, 'body').get;
+  var rootOf = own(doc, 'documentElement').get;
+  var imagesOf = own(doc, 'images').get;
+  var animationsOf = own(doc, 'getAnimations').value;
+  var querySelector = own(doc, 'querySelector').value;
+  var fontsOf = own(doc, 'fonts').get;
+  var fonts = fontsOf ? invoke(fontsOf, doc) : null;
+  var timeline = window.performance;
+  var entriesOf = timeline ? own(timeline, 'getEntriesByType').value : null;
+  var clearEntries = timeline ? own(timeline, 'clearResourceTimings').value : null;
+  var probe = invoke(rootOf, doc);
+  var getAttribute = own(probe, 'getAttribute').value;
+  var boxOf = own(probe, 'getBoundingClientRect').value;
+  var scrollHeightOf = own(probe, 'scrollHeight').get;
+  var computedStyle = window.getComputedStyle;
+  var nextFrame = window.requestAnimationFrame;
+  // Not looked up on the window: named elements sit between it and EventTarget.prototype.
+  var listen = EventTarget.prototype.addEventListener;
+  var handler = window.webkit.messageHandlers.sizeNotification;
+  var postMessage = handler.postMessage;
+  var marker = invoke(querySelector, doc, 'meta[name="tarvik-load"]');
+  var load = marker ? invoke(getAttribute, marker, 'content') : null;
+
+  // A body with no box of its own (display: contents or inline) has no height or overflow to measure: it
+  // is laid out as a flow-root, as the wrapper lays out a block body. Flex and grid bodies keep theirs.
+  var body = invoke(bodyOf, doc);
+  if (body && /^(contents|inline)$/.test(computedStyle(body).display)) {
+    var bodyStyle = invoke(own(body, 'style').get, body);
+    invoke(own(bodyStyle, 'setProperty').value, bodyStyle, 'display', 'flow-root', 'important');
+  }
+
+  // The content's height in CSS pixels, unrounded.
+  function measure() {
+    var scrolled = window.pageYOffset || 0;
+    var root = invoke(rootOf, doc);
+    var height = root ? invoke(boxOf, root).bottom + scrolled : 0;
+    var body = invoke(bodyOf, doc);
+    if (body) {
+      var style = computedStyle(body);
+      var top = invoke(boxOf, body).top + scrolled + (parseFloat(style.borderTopWidth) || 0);
+      var bottom = top + invoke(scrollHeightOf, body) + (parseFloat(style.borderBottomWidth) || 0) +
+          (parseFloat(style.marginBottom) || 0);
+      if (bottom > height) height = bottom;
+    }
+    return height;
+  }
+
+  // Pictures whose size is known, web fonts done loading and fetches done (a picture of the style sheet's,
+  // such as a `content: url()`, is one): each shows in layout before any event that tells of it, so a
+  // change in their number is a change of the page's own. The fetches are counted as they come, and the
+  // browser's list of them is emptied, so that it never fills.
+  var fetched = 0;
+  function arrivals() {
+    var count = 0, images = invoke(imagesOf, doc);
+    for (var at = 0; at < images.length; ++at) {
+      if (images[at].complete || images[at].naturalHeight > 0) count += 1;
+    }
+    if (fonts) fonts.forEach(function (face) {
+      if (face.status === 'loaded' || face.status === 'error') count += 1;
+    });
+    if (entriesOf && clearEntries) {
+      fetched += invoke(entriesOf, timeline, 'resource').length;
+      invoke(clearEntries, timeline);
+    }
+    return count + fetched;
+  }
+
+  // What the view's move sets going (a transition or animation of a size given in view units starts as
+  // the view moves) is the view's part too: those animations are `ofView` while they run, and for the
+  // measure that follows their end. `seen`: every animation already met at a measure.
+  var seen = new WeakSet(), ofView = [];
+  function runningAnimations() {
+    var running = [], animations = animationsOf ? invoke(animationsOf, doc) : [];
+    for (var at = 0; at < animations.length; ++at) {
+      if (animations[at].playState === 'running') running.push(animations[at]);
+    }
+    return running;
+  }
+  function meetAnimations(running, setGoingByView) {
+    running.forEach(function (animation) {
+      if (seen.has(animation)) return;
+      seen.add(animation);
+      if (setGoingByView) ofView.push(animation);
+    });
+  }
+  function endedOfView(event) {
+    return ofView.some(function (animation) {
+      return animation.effect && animation.effect.target === event.target &&
+          (event.type === 'transitionend' ? animation.transitionProperty === event.propertyName
+                                          : animation.animationName === event.animationName);
+    });
+  }
+
+  // Whether a running animation or transition that will end, other than the view's, can move the measure:
+  // one of colours, opacity and the like cannot (`unmoving` also holds a keyframe's own keys, which name
+  // no property). One without end is not waited for, or a page sized after its view that has one would
+  // never be found to follow its view.
+  var unmoving = new RegExp('^(offset|easing|composite|computed-offset|color|opacity|visibility|filter|' +
+      '(background|outline|caret|text-decoration|column-rule|border(-top|-right|-bottom|-left)?)-color|' +
+      '(box|text)-shadow)$');
+  function animatingLayout(running) {
+    for (var at = 0; at < running.length; ++at) {
+      var animation = running[at], names = [];
+      if (ofView.indexOf(animation) >= 0) continue;
+      if (animation.effect && animation.effect.getTiming().iterations === Infinity) continue;
+      if (animation.transitionProperty) names.push(animation.transitionProperty);
+      else if (animation.effect) animation.effect.getKeyframes().forEach(function (keyframe) {
+        for (var name in keyframe) names.push(name.replace(/[A-Z]/g, '-$&').toLowerCase());
+      });
+      for (var k = 0; k < names.length; ++k) if (!unmoving.test(names[k])) return true;
+    }
+    return false;
+  }
+
+  // The row takes every height posted and the view is as tall as the row, so content sized after the view
+  // (100vh) grows with each height the row takes. The row follows what the page itself does, and never the
+  // view's part of it:
+  // - At its load the page posts its whole height.
+  // - A measure after only the view changed its height, or after what the view's move set going moved it,
+  //   is the view's part, and is not posted. Only: the document did not change, no picture, font or fetch
+  //   arrived and the width stayed (nothing `fresh`), and no event told of a change that nothing else
+  //   shows (`told`: an element other than a picture loaded or failed, a transition of more than colours
+  //   or an animation ended, other than the view's).
+  // - That part tells whether the page's height follows its view's (`follows`: null while the page has not
+  //   found out). It does when such a measure moved, and no running animation that will end, other than
+  //   the view's, could have moved it. It does not when the view moved and the measure did not, the
+  //   view's move having set nothing going; nor whenever the measure is shorter than the view, since a
+  //   page sized after its view fills it.
+  // - Each message says what the page last found (`followsView`). Found to follow, the page says so at
+  //   once, with the height it last posted. Found not to follow, it posts its whole height at once where
+  //   the row may hold another height than the page posted: after it had found otherwise, or where the
+  //   view is not as tall as the height posted (the row kept its height when the page loaded).
+  // - Any other change moves the row by what the page's own content moved: the height posted moves by the
+  //   measure's difference from the last. On a page not found to follow its view, a change seen fresh or
+  //   told posts the whole height instead, which also brings back what a view's frame took in before such
+  //   a change showed.
+  // From then on a frame in which the view moved is the view's for a page that follows it unless something
+  // fresh happened in it: an event may come a frame after the change it tells of, which was measured.
+  var loaded = false, pending = false, measured = 0, exact = 0, posted = 0, arrived = 0, follows = null;
+  var viewWidth = 0, viewHeight = 0, viewMoved = false, fresh = false, told = false;
+  function post(justLoaded, height) {
+    invoke(postMessage, handler,
+           {justLoaded: justLoaded, height: height, load: load, followsView: follows});
+    posted = height;
+  }
+  function report(justLoaded) {
+    // What came before the load is in the load's own height.
+    if (justLoaded) viewMoved = fresh = told = false;
+    var raw = measure(), height = Math.ceil(raw), now = arrivals(), running = runningAnimations();
+    if (now !== arrived) fresh = true;
+    meetAnimations(running, viewMoved && !fresh && !told);
+    var viewsPart = (viewMoved || ofView.length > 0) && !fresh && (follows === true || !told);
+    var found = follows;
+    if (raw < viewHeight) {
+      found = false;
+    } else if (viewsPart && raw !== exact) {
+      if (follows !== true && !animatingLayout(running)) found = true;
+    } else if (viewsPart && viewMoved && ofView.length === 0) {
+      found = false;
+    }
+    var was = follows;
+    follows = found;
+    if (justLoaded) {
+      post(true, height);
+    } else if (found === true && was !== true) {
+      post(false, posted);
+    } else if (found === false && was !== false && (was === true || viewHeight !== posted)) {
+      post(false, height);
+    } else if (!viewsPart) {
+      var whole = follows !== true && (fresh || told);
+      var target = whole ? height : Math.max(0, posted + height - measured);
+      if (target !== posted) post(false, target);
+    }
+    measured = height;
+    exact = raw;
+    arrived = now;
+    viewMoved = fresh = told = false;
+    ofView = ofView.filter(function (animation) { return animation.playState === 'running'; });
+  }
+  function changed() {
+    if (!loaded || pending) return;
+    pending = true;
+    nextFrame(function () { pending = false; report(false); });
+  }
+  function mutated() {
+    fresh = true;
+    changed();
+  }
+  // A picture's or a font's arrival is counted, a <details> toggled changes the document, a transition of
+  // colours moves nothing, and what the view's move set going is the view's: such an event only has the
+  // page measured again.
+  function toldOfChange(event) {
+    var type = event.type, target = event.target;
+    if (type !== 'toggle' && !(type === 'transitionend' && unmoving.test(event.propertyName)) &&
+        !((type === 'load' || type === 'error') && target instanceof HTMLImageElement) &&
+        !((type === 'transitionend' || type === 'animationend') && endedOfView(event))) {
+      told = true;
+    }
+    changed();
+  }
+  function takeView() {
+    viewWidth = window.innerWidth;
+    viewHeight = window.innerHeight;
+  }
+  // A new width reflows the text: that is the page's own change.
+  function resized() {
+    if (window.innerWidth !== viewWidth) fresh = true;
+    else if (window.innerHeight !== viewHeight) viewMoved = true;
+    takeView();
+    changed();
+  }
+  invoke(listen, window, 'load', function () {
+    loaded = true;
+    takeView();
+    report(true);
+  });
+  invoke(listen, window, 'resize', resized);
+  // What can change the content's height without resizing the root or the body (a <details> inside a
+  // placed box, a late image, a web font, a transition): any of it is measured again. Caught on the
+  // document: an element's load event does not reach the window.
+  ['load', 'error', 'toggle', 'transitionend', 'animationend'].forEach(function (name) {
+    invoke(listen, doc, name, toldOfChange, true);
+  });
+  if (fonts) invoke(listen, fonts, 'loadingdone', changed);
+  if (typeof MutationObserver === 'function') {
+    var mutations = new MutationObserver(mutated);
+    invoke(own(mutations, 'observe').value, mutations, probe,
+           {subtree: true, childList: true, attributes: true, characterData: true});
+  }
+  if (typeof ResizeObserver === 'function') {
+    var observer = new ResizeObserver(changed);
+    var observe = own(observer, 'observe').value;
+    if (probe) invoke(observe, observer, probe);
+    if (body) invoke(observe, observer, body);
+  }
+})();
+)js";
 
 std::string Constants::getDocumentDirectryPath() {
   const char* home = std::getenv("HOME");

@@ -28,15 +28,15 @@ inline std::string loadIdentityOf(const platform::WebView& webView) {
   return std::regex_search(*page->html, found, marker) ? found[1].str() : std::string();
 }
 
-// What the page's height script posts: its body's height, whether at the load, whether the page has seen
-// its height follow its view's, and its load identity.
+// What the page's height script posts: its body's height, whether at the load, what the page has found of
+// whether its height follows its view's (nothing while it has not found out), and its load identity.
 inline bool pagePostsHeight(platform::WebView& webView, double height, bool justLoaded,
-                            bool followsView = false) {
+                            std::optional<bool> followsView = std::nullopt) {
   return drivers::deliverScriptMessage(webView, "sizeNotification",
                                        {{"justLoaded", justLoaded},
                                         {"height", height},
                                         {"load", loadIdentityOf(webView)},
-                                        {"followsView", followsView}});
+                                        {"followsView", followsView ? nlohmann::json(*followsView) : nullptr}});
 }
 
 // Once the page has loaded.
@@ -44,8 +44,9 @@ inline bool pageReportsHeight(platform::WebView& webView, double height) {
   return pagePostsHeight(webView, height, true);
 }
 
-// When the page's height changed after it loaded, or it saw its height follow its view's.
-inline bool pageReportsChange(platform::WebView& webView, double height, bool followsView = false) {
+// When the page's height changed after it loaded, or it found whether its height follows its view's.
+inline bool pageReportsChange(platform::WebView& webView, double height,
+                              std::optional<bool> followsView = std::nullopt) {
   return pagePostsHeight(webView, height, false, followsView);
 }
 

@@ -6,6 +6,8 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -174,17 +176,17 @@ TEST_F(ReviewScreen, OpensTheFirstSolutionAtFiftyPointsUntilItsPageReportsThenAt
     EXPECT_EQ(row(*screen, closed)->webView()->currentPage()->url, "about:blank");
   }
 
+  // The row takes the height where it stands: its page is not loaded again.
+  const auto reloads = screen->faqsTableView->reloads().size();
+  const auto load = first->webView()->currentPage()->loadIdentifier;
   ASSERT_TRUE(pageReportsHeight(*first->webView(), 320));
   first = row(*screen, {0, 0});
   EXPECT_EQ(first->webViewHeight(), 320);
   EXPECT_TRUE(first->activityIndicatorView->hidden);
   EXPECT_FALSE(first->webView()->scrollView()->isScrollEnabled);
   EXPECT_EQ(screen->faqsTableView->heightForRow({0, 0}), first->fittingHeight());
-
-  // The reloaded row loads its page again; the same height from it changes nothing.
-  const auto reloads = screen->faqsTableView->reloads().size();
-  const auto load = first->webView()->currentPage()->loadIdentifier;
-  ASSERT_TRUE(pageReportsHeight(*first->webView(), 320));
+  EXPECT_EQ(screen->contentHeightPortrait.at({0, 0}), 320);
+  EXPECT_EQ(first->webView()->currentPage()->loadIdentifier, load);
   EXPECT_EQ(screen->faqsTableView->reloads().size(), reloads);
 
   // Later the page grows (a late image, a <details> opened) and shrinks again: the row follows each
@@ -216,25 +218,27 @@ TEST_F(ReviewScreen, ARowLaidOutAgainTakesTheHeightItsPageReportsAtLoad) {
     ASSERT_TRUE(pageReportsChange(*firstPage(*screen), 300));
     EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 300);
     layOut(*screen);
+    // Taken where the row stands: the page is not loaded again.
+    const auto reloads = screen->faqsTableView->reloads().size();
+    const auto load = firstPage(*screen)->currentPage()->loadIdentifier;
     ASSERT_TRUE(pageReportsHeight(*firstPage(*screen), 500));
     EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 500);
     EXPECT_EQ(screen->contentHeightPortrait.at({0, 0}), 500);
-    // The row reloaded at that height loads its page again, which reports the same: nothing moves.
-    const auto reloads = screen->faqsTableView->reloads().size();
-    ASSERT_TRUE(pageReportsHeight(*firstPage(*screen), 500));
+    EXPECT_EQ(firstPage(*screen)->currentPage()->loadIdentifier, load);
     EXPECT_EQ(screen->faqsTableView->reloads().size(), reloads);
   }
 }
 
-// A page whose height follows its view's reports more each time it loads in a taller row. Once it has said
-// so, its row laid out anew keeps its height, and follows what that load's later changes move; in the
-// other orientation, where its page has not said so, the row takes what its page reports.
+// A page whose height follows its view's reports more each time it loads in a taller row. It finds so when
+// its view moves under it, as the row takes its load's height; from then on its row laid out anew keeps its
+// height, and follows what that load's later changes move. In the other orientation, where its page has
+// not said so, the row takes what its page reports.
 TEST_F(ReviewScreen, ARowWhosePageFollowsItsViewKeepsItsHeightAndFollowsWhatItsPageMoves) {
   auto screen = show(search());
-  ASSERT_TRUE(pageReportsHeight(*firstPage(*screen), 182));
-  // The row took 182, its view grew with it, and the content sized after the view too.
-  ASSERT_TRUE(pageReportsChange(*firstPage(*screen), 182, true));
-  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 182);
+  ASSERT_TRUE(pageReportsHeight(*firstPage(*screen), 116));
+  // The row took 116, its view grew with it, and the content sized after the view too.
+  ASSERT_TRUE(pageReportsChange(*firstPage(*screen), 116, true));
+  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 116);
   for (const auto layOut :
        {&ReviewScreen::closeAndOpen, &ReviewScreen::reloadList, &ReviewScreen::closeAndOpen}) {
     const double kept = row(*screen, {0, 0})->webViewHeight();
@@ -245,7 +249,7 @@ TEST_F(ReviewScreen, ARowWhosePageFollowsItsViewKeepsItsHeightAndFollowsWhatItsP
     ASSERT_TRUE(pageReportsHeight(*firstPage(*screen), loadTime));
     EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), kept);
     EXPECT_EQ(screen->contentHeightPortrait.at({0, 0}), kept);
-    // A <details> opened in the new page; the page says again that its height follows its view's.
+    // A <details> opened in the new page; the page then finds that its height follows its view's.
     ASSERT_TRUE(pageReportsChange(*firstPage(*screen), loadTime + 200));
     EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), kept + 200);
     ASSERT_TRUE(pageReportsChange(*firstPage(*screen), loadTime + 200, true));
@@ -255,7 +259,7 @@ TEST_F(ReviewScreen, ARowWhosePageFollowsItsViewKeepsItsHeightAndFollowsWhatItsP
     ASSERT_TRUE(pageReportsChange(*firstPage(*screen), loadTime, true));
     EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), kept);
   }
-  EXPECT_EQ(screen->contentHeightPortrait.at({0, 0}), 382);
+  EXPECT_EQ(screen->contentHeightPortrait.at({0, 0}), 316);
 
   drivers::rotate(*screen, platform::DeviceOrientation::landscapeLeft);
   ASSERT_TRUE(pageReportsHeight(*firstPage(*screen), 120));
@@ -263,7 +267,73 @@ TEST_F(ReviewScreen, ARowWhosePageFollowsItsViewKeepsItsHeightAndFollowsWhatItsP
   ASSERT_TRUE(pageReportsHeight(*firstPage(*screen), 150));
   EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 150);
   drivers::rotate(*screen, platform::DeviceOrientation::portrait);
-  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 382);
+  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 316);
+}
+
+// A page as the browser runs one sized after its view: at each load it reports its view's height and what
+// its text adds; when its view moves under it, it finds that its height follows its view's and says so
+// with the height it last posted. The screen loads it once and settles.
+TEST_F(ReviewScreen, APageSizedAfterItsViewIsLoadedOnceAndSettles) {
+  constexpr double kText = 66;
+  auto screen = show(search());
+  std::set<std::uint64_t> loads;
+  std::optional<std::uint64_t> reported;
+  double posted = 0;
+  double view = 0;
+  for (int round = 0; round < 10; ++round) {
+    drivers::runUntilIdle();
+    auto page = firstPage(*screen);
+    const auto load = page->currentPage()->loadIdentifier;
+    loads.insert(load);
+    if (reported != load) {
+      reported = load;
+      view = row(*screen, {0, 0})->webViewHeight();
+      posted = view + kText;
+      ASSERT_TRUE(pageReportsHeight(*page, posted));
+    } else if (row(*screen, {0, 0})->webViewHeight() != view) {
+      view = row(*screen, {0, 0})->webViewHeight();
+      ASSERT_TRUE(pageReportsChange(*page, posted, true));
+    }
+  }
+  EXPECT_EQ(loads.size(), 1u) << "the page was loaded again for what it reported";
+  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), kUnmeasuredRowHeight + kText);
+}
+
+// A page taken for one that follows its view (something it cannot see moved it as its view moved) says so
+// when it finds otherwise, or reports less at a load than the row it loaded in: either way its row takes
+// its whole height again, and later loads are taken as they come.
+TEST_F(ReviewScreen, ARowForgetsThatItsPageFollowsItsViewWhenThePageShowsOtherwise) {
+  auto screen = show(search());
+  const auto followsView = [&] {
+    closeAndOpen(*screen);
+    ASSERT_TRUE(pageReportsHeight(*firstPage(*screen), 519));
+    ASSERT_TRUE(pageReportsChange(*firstPage(*screen), 519, true));
+    closeAndOpen(*screen);
+    ASSERT_TRUE(pageReportsHeight(*firstPage(*screen), 719));
+    ASSERT_EQ(row(*screen, {0, 0})->webViewHeight(), 519) << "kept as the page's view's part";
+  };
+  followsView();
+  // The page changes again, moving the row by what it moved; then it finds it does not follow its view.
+  ASSERT_TRUE(pageReportsChange(*firstPage(*screen), 359));
+  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 159);
+  ASSERT_TRUE(pageReportsChange(*firstPage(*screen), 359, false));
+  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 359);
+  ASSERT_TRUE(pageReportsChange(*firstPage(*screen), 159));
+  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 159);
+  closeAndOpen(*screen);
+  ASSERT_TRUE(pageReportsHeight(*firstPage(*screen), 300));
+  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 300);
+
+  // Less at a load than the row it loaded in: a page sized after its view would fill it.
+  followsView();
+  reloadList(*screen);
+  ASSERT_TRUE(pageReportsHeight(*firstPage(*screen), 159));
+  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 159);
+  ASSERT_TRUE(pageReportsChange(*firstPage(*screen), 200));
+  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 200);
+  reloadList(*screen);
+  ASSERT_TRUE(pageReportsHeight(*firstPage(*screen), 400));
+  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 400);
 }
 
 // A change is reported only after the load's own report, which may have been refused; a change of a row
@@ -273,7 +343,7 @@ TEST_F(ReviewScreen, AChangeOfARowNotYetMeasuredIsItsFirstHeight) {
   const auto reloads = screen->faqsTableView->reloads().size();
   ASSERT_TRUE(pageReportsChange(*row(*screen, {0, 0})->webView(), 260));
   EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 260);
-  EXPECT_EQ(screen->faqsTableView->reloads().size(), reloads + 1);
+  EXPECT_EQ(screen->faqsTableView->reloads().size(), reloads);
   EXPECT_TRUE(row(*screen, {0, 0})->activityIndicatorView->hidden);
 }
 

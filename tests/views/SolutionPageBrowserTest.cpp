@@ -3,9 +3,11 @@
 // row's part: a page of its own on the loopback server holds the row's page in a frame as wide as the row,
 // takes every height the row would take (finite, 0 to the row's maximum) as the frame's height, and stands
 // in for the "sizeNotification" message handler by sending each message to the loopback server. As the
-// review screen does, it takes the height a page reports when it loads again (the row laid out anew),
-// unless the page has said that its height follows its view's: then the row keeps its height and follows
-// what the new page's later changes move. The row's user scripts are injected at the end of its document,
+// review screen does, it takes each height where the row stands, without loading the page again: also the
+// height a page reports when it loads again (the row laid out anew), unless the page has said that its
+// height follows its view's and reports no less than the row holds: then the row keeps its height and
+// follows what the new page's later changes move, until the page says it does not follow its view. Like
+// the row, it hears nothing from a page it has begun to replace. The row's user scripts are injected at the end of its document,
 // marked with the page's script nonce as a privileged injector would. A person's actions on the page
 // (opening a <details>, laying the row out again, ...) are the harness's steps: each runs once the page has
 // settled, that is once it has posted nothing for a number of frames after the frame last took a height.
@@ -52,11 +54,11 @@ namespace fs = std::filesystem;
 const std::string kStandIn =
     "(function () {\n"
     "  var doc = document, D = Document.prototype, E = Element.prototype, harness = window.parent;\n"
-    "  harness.tarvikPageStarted();\n"
+    "  var page = harness.tarvikPageStarted();\n"
     "  window.webkit = {messageHandlers: {sizeNotification: {postMessage: function (message) {\n"
     "    var first = D.querySelector.call(doc, 'body p');\n"
     "    var root = Object.getOwnPropertyDescriptor(D, 'documentElement').get.call(doc);\n"
-    "    harness.tarvikMessage(message, first ? getComputedStyle(first, '::before').content : null,\n"
+    "    harness.tarvikMessage(page, message, first ? getComputedStyle(first, '::before').content : null,\n"
     "                          E.getAttributeNames.call(root).join(' '));\n"
     "  }}}};\n"
     "})();\n";
@@ -107,8 +109,9 @@ std::string harnessPage(int width, int height, const std::vector<std::string>& s
          "    var scrollHeight = Object.getOwnPropertyDescriptor(Element.prototype, 'scrollHeight').get;\n"
          "    return scrollHeight.call(root) - frame.contentWindow.innerHeight;\n"
          "  }\n"
-         "  window.tarvikPageStarted = function () { pages += 1; };\n"
-         "  window.tarvikMessage = function (message, before, root) {\n"
+         "  window.tarvikPageStarted = function () { return ++pages; };\n"
+         "  window.tarvikMessage = function (page, message, before, root) {\n"
+         "    if (page !== pages || awaited > pages) return;\n"
          "    count += 1;\n"
          "    quiet = 0;\n"
          "    reported = pages;\n"
@@ -117,14 +120,18 @@ std::string harnessPage(int width, int height, const std::vector<std::string>& s
          "    var change = message && message.justLoaded === false;\n"
          "    var valid = typeof height === 'number' && isFinite(height) && height >= 0 && height <= "
          "maximum;\n"
-         "    if (valid && message.followsView === true) follows = true;\n"
-         "    // A measured row whose page follows its view keeps its height at a load, and that load's "
-         "later\n"
-         "    // reports move it by what they move.\n"
+         "    var was = frame.style.height, row = parseFloat(was);\n"
+         "    if (valid && change && message.followsView === true) follows = true;\n"
+         "    if (valid && change && message.followsView === false) follows = false, offset = 0;\n"
+         "    // A measured row whose page follows its view keeps its height at a load, unless the page "
+         "reports\n"
+         "    // less than the row (a page sized after its view fills it); that load's later reports move "
+         "it by\n"
+         "    // what they move.\n"
+         "    if (valid && !change && measured && follows && height < row) follows = false;\n"
          "    var keeps = valid && !change && measured && follows;\n"
-         "    if (valid && !change) offset = keeps ? parseFloat(frame.style.height) - height : 0;\n"
+         "    if (valid && !change) offset = keeps ? row - height : 0;\n"
          "    var takes = valid && !keeps;\n"
-         "    var was = frame.style.height;\n"
          "    if (takes) {\n"
          "      frame.style.height = Math.max(0, height + offset) + 'px';\n"
          "      measured = true;\n"

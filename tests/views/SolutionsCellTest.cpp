@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,9 @@ struct ReviewSide : SolutionsCellDelegate {
   void arrowBtnAction(std::optional<IndexPath>, bool) override {}
   void needHelpAction() override {}
   std::vector<std::pair<IndexPath, double>> changes;
-  std::vector<bool> followsView;  // of each change
+  std::vector<std::optional<bool>> followsView;  // of each change
   void loadTableView(IndexPath indexPath, double height) override { heights.emplace_back(indexPath, height); }
-  void pageHeightChanged(IndexPath indexPath, double height, bool follows) override {
+  void pageHeightChanged(IndexPath indexPath, double height, std::optional<bool> follows) override {
     changes.emplace_back(indexPath, height);
     followsView.push_back(follows);
   }
@@ -173,14 +174,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 // The page's "justLoaded" decides whether a height is the load's own or a later change; anything but a
-// plain false is taken as the load's own. A change passes on whether the page has seen its height follow
-// its view's: only a plain true says so.
+// plain false is taken as the load's own. A change passes on what the page has found of whether its height
+// follows its view's: only a plain true or false says anything.
 struct ReportCase {
   std::string name;
   nlohmann::json justLoaded;   // null: the key is missing
   nlohmann::json followsView;  // null: the key is missing
   bool change;
-  bool follows;
+  std::optional<bool> follows;
 };
 
 class SolutionsCellReports : public ::testing::TestWithParam<ReportCase> {
@@ -201,19 +202,22 @@ TEST_P(SolutionsCellReports, PassALaterChangeApartFromTheLoadsOwnHeight) {
   EXPECT_EQ(side->changes, GetParam().change ? reported : decltype(reported){});
   EXPECT_EQ(side->heights, GetParam().change ? decltype(reported){} : reported);
   EXPECT_EQ(side->followsView,
-            GetParam().change ? std::vector<bool>{GetParam().follows} : std::vector<bool>{});
+            GetParam().change ? std::vector{GetParam().follows} : std::vector<std::optional<bool>>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, SolutionsCellReports,
-                         ::testing::Values(ReportCase{"AtLoad", true, false, false, false},
-                                           ReportCase{"Later", false, false, true, false},
-                                           ReportCase{"Unsaid", nullptr, nullptr, false, false},
-                                           ReportCase{"FalseAsText", "false", nullptr, false, false},
-                                           ReportCase{"Zero", 0, nullptr, false, false},
+                         ::testing::Values(ReportCase{"AtLoad", true, false, false, std::nullopt},
+                                           ReportCase{"Later", false, nullptr, true, std::nullopt},
+                                           ReportCase{"Unsaid", nullptr, nullptr, false, std::nullopt},
+                                           ReportCase{"FalseAsText", "false", nullptr, false, std::nullopt},
+                                           ReportCase{"Zero", 0, nullptr, false, std::nullopt},
                                            ReportCase{"LaterFollowingTheView", false, true, true, true},
-                                           ReportCase{"LaterFollowsUnsaid", false, nullptr, true, false},
-                                           ReportCase{"LaterFollowsAsText", false, "true", true, false},
-                                           ReportCase{"AtLoadFollowingTheView", true, true, false, false}),
+                                           ReportCase{"LaterNotFollowingTheView", false, false, true, false},
+                                           ReportCase{"LaterFollowsNotFoundYet", false, nullptr, true,
+                                                      std::nullopt},
+                                           ReportCase{"LaterFollowsAsText", false, "true", true, std::nullopt},
+                                           ReportCase{"AtLoadFollowingTheView", true, true, false,
+                                                      std::nullopt}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -284,39 +284,46 @@ void ReviewViewController::arrowBtnAction(std::optional<platform::IndexPath> ind
 void ReviewViewController::loadTableView(platform::IndexPath indexPath, double height) {
   auto keep = shared_from_this();
   if (!isOpen(indexPath)) return;
-  auto& heights = heightsForCurrentOrientation();
-  const auto known = heights.find(indexPath);
-  // A page whose height follows its view's reports more at each load in a taller row: the row keeps its
-  // height, or it would grow at every lay-out.
-  if (known != heights.end() && sizedAfterViewForCurrentOrientation().contains(indexPath)) {
-    reportOffsets_[indexPath] = known->second - height;
-    return;
-  }
   reportOffsets_.erase(indexPath);
-  // The row's reload loads the page again, which reports the same height: that changes nothing.
-  if (known != heights.end() && known->second == height) return;
-  heights[indexPath] = height;
-  faqsTableView->beginUpdates();
-  faqsTableView->reloadRows({indexPath}, platform::RowAnimation::none);
-  faqsTableView->endUpdates();
+  const auto& heights = heightsForCurrentOrientation();
+  auto& sizedAfterView = sizedAfterViewForCurrentOrientation();
+  if (const auto known = heights.find(indexPath);
+      known != heights.end() && sizedAfterView.contains(indexPath)) {
+    // A page whose height follows its view's reports more at each load in a taller row: the row keeps its
+    // height, or it would grow at every lay-out. Such a page fills its view, so one that reports less than
+    // the row it loaded in does not follow it.
+    if (height >= known->second) {
+      reportOffsets_[indexPath] = known->second - height;
+      return;
+    }
+    sizedAfterView.erase(indexPath);
+  }
+  showHeight(indexPath, height);
 }
 
-void ReviewViewController::pageHeightChanged(platform::IndexPath indexPath, double height, bool followsView) {
+void ReviewViewController::pageHeightChanged(platform::IndexPath indexPath, double height,
+                                             std::optional<bool> followsView) {
   auto keep = shared_from_this();
   if (!isOpen(indexPath)) return;
-  if (followsView) sizedAfterViewForCurrentOrientation().insert(indexPath);
-  auto& heights = heightsForCurrentOrientation();
-  const auto known = heights.find(indexPath);
-  if (known == heights.end()) {
-    loadTableView(indexPath, height);
-    return;
+  if (followsView == true) {
+    sizedAfterViewForCurrentOrientation().insert(indexPath);
+  } else if (followsView == false) {
+    // The page has found that it does not follow its view: its height is its own, whole.
+    sizedAfterViewForCurrentOrientation().erase(indexPath);
+    reportOffsets_.erase(indexPath);
   }
   if (const auto offset = reportOffsets_.find(indexPath); offset != reportOffsets_.end()) {
     height = std::max(0.0, height + offset->second);
   }
-  if (known->second == height) return;
-  // The row follows where it stands: reloading it would load the page again, back at its load-time height.
-  known->second = height;
+  showHeight(indexPath, height);
+}
+
+void ReviewViewController::showHeight(platform::IndexPath indexPath, double height) {
+  auto& heights = heightsForCurrentOrientation();
+  if (const auto known = heights.find(indexPath); known != heights.end() && known->second == height) return;
+  heights[indexPath] = height;
+  // The row takes the height where it stands: reloading it would load its page again, which would report
+  // anew, and a page sized after its view more at each load.
   if (auto cell = std::dynamic_pointer_cast<SolutionsCell>(faqsTableView->cellForRow(indexPath))) {
     cell->setWebViewHeight(height);
     cell->activityIndicatorView->hidden = true;

@@ -29,10 +29,11 @@ class SolutionsCell;
 // one row per solution whose page opens inside the row; "Do these solutions help?" with "Solved!" and
 // "I Need Help". The verdict goes to the delegate. The screen keeps which rows are open and the measured
 // page heights per orientation, and sends the Review step's analytics events. A row takes the height its
-// page reports at each load, and follows each change its page reports after loading (content that arrives
-// or opens later, or closes) without loading the page again. A row whose page has shown that its height
-// follows its view's (it would grow with every load in a taller row) keeps its height when it is laid out
-// anew, and follows that load's later changes by what they move.
+// page reports at each load, and each change its page reports after loading (content that arrives or opens
+// later, or closes), where it stands: a report never loads the page again. A row whose page has found that
+// its height follows its view's (it would grow with every load in a taller row) keeps its height when it is
+// laid out anew, and follows that load's later changes by what they move, until its page finds otherwise
+// or reports less at a load than the row it loaded in.
 //
 // The scene "ReviewViewController" of the storyboard "main". Its owner sets `faqs`, `delegate`,
 // `appearance` and `analyticsManager`, in this order, before the view loads; none of them restyles on
@@ -108,13 +109,15 @@ class ReviewViewController : public platform::ViewController,
   // The solution rows.
   void arrowBtnAction(std::optional<platform::IndexPath> indexPath, bool isExpanded) override;
   void loadTableView(platform::IndexPath indexPath, double height) override;
-  void pageHeightChanged(platform::IndexPath indexPath, double height, bool followsView) override;
+  void pageHeightChanged(platform::IndexPath indexPath, double height, std::optional<bool> followsView) override;
 
  private:
   [[nodiscard]] const network::Solution* solutionAt(platform::IndexPath indexPath) const;
   [[nodiscard]] bool isOpen(platform::IndexPath indexPath) const;
   [[nodiscard]] std::map<platform::IndexPath, double>& heightsForCurrentOrientation();
   [[nodiscard]] std::set<platform::IndexPath>& sizedAfterViewForCurrentOrientation();
+  // Stores the row's height for the orientation and sizes the row where it stands.
+  void showHeight(platform::IndexPath indexPath, double height);
   [[nodiscard]] std::shared_ptr<SolutionsCell> cellShowing(const platform::WebView& webView) const;
   void send(const std::string& eventName, const network::Json& metadata = network::Json::object()) const;
   // Opens a person's link outside when it is an absolute http(s) URL the platform can open.

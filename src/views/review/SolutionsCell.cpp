@@ -273,9 +273,10 @@ void SolutionsCell::didReceiveScriptMessage(platform::UserContentController&,
   const auto justLoaded = body.find("justLoaded");
   if (justLoaded != body.end() && justLoaded->is_boolean() && !justLoaded->get<bool>()) {
     const auto followsView = body.find("followsView");
-    owner->pageHeightChanged(
-        *loadedIndexPath_, points,
-        followsView != body.end() && followsView->is_boolean() && followsView->get<bool>());
+    owner->pageHeightChanged(*loadedIndexPath_, points,
+                             followsView != body.end() && followsView->is_boolean()
+                                 ? std::optional(followsView->get<bool>())
+                                 : std::nullopt);
   } else {
     owner->loadTableView(*loadedIndexPath_, points);
   }

@@ -28,8 +28,8 @@ namespace tarvik::views {
 // A row of the review screen: one solution of a found article. Closed, it shows the solution's subtitle
 // and a down arrow; open, also the solution's page in a web view and a "Solved! This answers my question"
 // button. The page's height script reports the page's height at its load and whenever it changes later;
-// each goes to the delegate, as the load's own or as a later change (with whether the page has seen its
-// height follow its view's), together with the row that loaded the page. The row never opens, closes or
+// each goes to the delegate, as the load's own or as a later change (with whether the page has found its
+// height to follow its view's, once it has found out), together with the row that loaded the page. The row never opens, closes or
 // sizes itself, and holds its own solution only.
 //
 // Solution HTML comes from the service and is not trusted: the web view runs no page JavaScript (only the

@@ -17,8 +17,10 @@ class SolutionsCellDelegate {
   // The page that the row at `indexPath` loaded measured `height` points when it loaded.
   virtual void loadTableView(platform::IndexPath indexPath, double height) = 0;
   // That page's height changed after it loaded (a late image, a <details> opened or closed), or the page
-  // has seen its height follow its view's (`followsView`, then true in each later message of that load).
-  virtual void pageHeightChanged(platform::IndexPath indexPath, double height, bool followsView) = 0;
+  // has found whether its height follows its view's (`followsView`: true or false, as it last found; none
+  // while it has not found out).
+  virtual void pageHeightChanged(platform::IndexPath indexPath, double height,
+                                 std::optional<bool> followsView) = 0;
 };
 
 }  // namespace tarvik::views
