@@ -260,18 +260,18 @@ const std::string Constants::webViewHeightJS = "(function () {\n" + pagePrototyp
     });
   }
 
-  // Whether a running animation or transition that will end, other than the view's, can move the measure:
-  // one of colours, opacity and the like cannot (`unmoving` also holds a keyframe's own keys, which name
-  // no property). One without end is not waited for, or a page sized after its view that has one would
-  // never be found to follow its view.
+  // Whether a running animation or transition other than the view's can move the measure: one of colours,
+  // opacity and the like cannot (`unmoving` also holds a keyframe's own keys, which name no property).
+  // Where the page is found to follow its view, one without end (`endless` false) is not waited for, or a
+  // page sized after its view that has one would never be found to follow it.
   var unmoving = new RegExp('^(offset|easing|composite|computed-offset|color|opacity|visibility|filter|' +
       '(background|outline|caret|text-decoration|column-rule|border(-top|-right|-bottom|-left)?)-color|' +
       '(box|text)-shadow)$');
-  function animatingLayout(running) {
+  function animatingLayout(running, endless) {
     for (var at = 0; at < running.length; ++at) {
       var animation = running[at], names = [];
       if (ofView.indexOf(animation) >= 0) continue;
-      if (animation.effect && animation.effect.getTiming().iterations === Infinity) continue;
+      if (!endless && animation.effect && animation.effect.getTiming().iterations === Infinity) continue;
       if (animation.transitionProperty) names.push(animation.transitionProperty);
       else if (animation.effect) animation.effect.getKeyframes().forEach(function (keyframe) {
         for (var name in keyframe) names.push(name.replace(/[A-Z]/g, '-$&').toLowerCase());
@@ -289,22 +289,23 @@ const std::string Constants::webViewHeightJS = "(function () {\n" + pagePrototyp
   //   is the view's part, and is not posted. Only: the document did not change, no picture, font or fetch
   //   arrived and the width stayed (nothing `fresh`), and no event told of a change that nothing else
   //   shows (`told`: an element other than a picture loaded or failed, a transition of more than colours
-  //   or an animation ended, other than the view's).
-  // - That part tells whether the page's height follows its view's (`follows`: null while the page has not
-  //   found out). It does when such a measure moved, and no running animation that will end, other than
-  //   the view's, could have moved it. It does not when the view moved and the measure did not, the
-  //   view's move having set nothing going; nor whenever the measure is shorter than the view, since a
-  //   page sized after its view fills it.
+  //   or an animation ended, other than the view's). For a page found to follow its view, a frame in
+  //   which the view moved is the view's even when an event told of a change: an event may come a frame
+  //   after the change it tells of, which was measured.
+  // - That part tells whether the page's height follows its view's (`follows`: null until the page has
+  //   found out, and found again at every such part). It does when the measure moved, and no running
+  //   animation that will end, other than the view's, could have moved it. It does not when the view moved
+  //   and the measure did not, the view's move having set nothing going and no animation of the page's
+  //   running that could have made up for it. Nor whenever the measure is shorter than the view, once what
+  //   the view's move set going has ended: a page sized after its view fills it.
   // - Each message says what the page last found (`followsView`). Found to follow, the page says so at
   //   once, with the height it last posted. Found not to follow, it posts its whole height at once where
-  //   the row may hold another height than the page posted: after it had found otherwise, or where the
-  //   view is not as tall as the height posted (the row kept its height when the page loaded).
+  //   the row may hold another height than the page posted: after it had found that it follows, or where
+  //   the view is not as tall as the height posted (the row kept its height when the page loaded).
   // - Any other change moves the row by what the page's own content moved: the height posted moves by the
   //   measure's difference from the last. On a page not found to follow its view, a change seen fresh or
   //   told posts the whole height instead, which also brings back what a view's frame took in before such
   //   a change showed.
-  // From then on a frame in which the view moved is the view's for a page that follows it unless something
-  // fresh happened in it: an event may come a frame after the change it tells of, which was measured.
   var loaded = false, pending = false, measured = 0, exact = 0, posted = 0, arrived = 0, follows = null;
   var viewWidth = 0, viewHeight = 0, viewMoved = false, fresh = false, told = false;
   function post(justLoaded, height) {
@@ -320,11 +321,11 @@ const std::string Constants::webViewHeightJS = "(function () {\n" + pagePrototyp
     meetAnimations(running, viewMoved && !fresh && !told);
     var viewsPart = (viewMoved || ofView.length > 0) && !fresh && (follows === true || !told);
     var found = follows;
-    if (raw < viewHeight) {
+    if (raw < viewHeight && ofView.length === 0) {
       found = false;
     } else if (viewsPart && raw !== exact) {
-      if (follows !== true && !animatingLayout(running)) found = true;
-    } else if (viewsPart && viewMoved && ofView.length === 0) {
+      if (follows !== true && !animatingLayout(running, false)) found = true;
+    } else if (viewsPart && viewMoved && ofView.length === 0 && !animatingLayout(running, true)) {
       found = false;
     }
     var was = follows;

@@ -32,11 +32,12 @@ inline std::string loadIdentityOf(const platform::WebView& webView) {
 // whether its height follows its view's (nothing while it has not found out), and its load identity.
 inline bool pagePostsHeight(platform::WebView& webView, double height, bool justLoaded,
                             std::optional<bool> followsView = std::nullopt) {
-  return drivers::deliverScriptMessage(webView, "sizeNotification",
-                                       {{"justLoaded", justLoaded},
-                                        {"height", height},
-                                        {"load", loadIdentityOf(webView)},
-                                        {"followsView", followsView ? nlohmann::json(*followsView) : nullptr}});
+  return drivers::deliverScriptMessage(
+      webView, "sizeNotification",
+      {{"justLoaded", justLoaded},
+       {"height", height},
+       {"load", loadIdentityOf(webView)},
+       {"followsView", followsView ? nlohmann::json(*followsView) : nullptr}});
 }
 
 // Once the page has loaded.

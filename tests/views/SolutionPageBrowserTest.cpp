@@ -7,14 +7,14 @@
 // height a page reports when it loads again (the row laid out anew), unless the page has said that its
 // height follows its view's and reports no less than the row holds: then the row keeps its height and
 // follows what the new page's later changes move, until the page says it does not follow its view. Like
-// the row, it hears nothing from a page it has begun to replace. The row's user scripts are injected at the end of its document,
-// marked with the page's script nonce as a privileged injector would. A person's actions on the page
-// (opening a <details>, laying the row out again, ...) are the harness's steps: each runs once the page has
-// settled, that is once it has posted nothing for a number of frames after the frame last took a height.
-// Other steps run in the very moment the frame takes a changed height, as a person's tap may. The harness
-// tells the server when the page settles and, after a longer quiet, when it is idle and how far its content
-// reaches below the row; a test reads what the page posted once it is idle, so that a page which goes on
-// posting fails.
+// the row, it hears nothing from a page it has begun to replace. The row's user scripts are injected at the
+// end of its document, marked with the page's script nonce as a privileged injector would. A person's actions
+// on the page (opening a <details>, laying the row out again, ...) are the harness's steps: each runs once
+// the page has settled, that is once it has posted nothing for a number of frames after the frame last took a
+// height. Other steps run in the very moment the frame takes a changed height, as a person's tap may. The
+// harness tells the server when the page settles and, after a longer quiet, when it is idle, each time with
+// how far its content reaches below the row; a test reads what the page posted once it is idle, so that a
+// page which goes on posting fails.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -149,7 +149,7 @@ std::string harnessPage(int width, int height, const std::vector<std::string>& s
          std::to_string(kSettledFrames) +
          " && !settled) {\n"
          "      settled = true;\n"
-         "      tell('settled', '');\n"
+         "      tell('settled', '&below=' + below() + '&row=' + parseFloat(frame.style.height));\n"
          "      if (done < steps.length) {\n"
          "        if (steps[done++](frame.contentDocument, frame.contentWindow) === 'loads again')\n"
          "          awaited = pages + 1;\n"
@@ -307,6 +307,17 @@ class SolutionPageInBrowser : public testing::ChromiumTest {
     std::string paths;
     for (const auto& request : server.requests()) paths += request.path + " ";
     return paths;
+  }
+
+  // Each time the page settled so far: the row's height, and how far its content reached below the row.
+  std::vector<double> settledRows(const Visit& visit) const { return settled(visit, "row"); }
+  std::vector<double> settledBelow(const Visit& visit) const { return settled(visit, "below"); }
+  std::vector<double> settled(const Visit& visit, const std::string& what) const {
+    std::vector<double> values;
+    for (const auto& report : reports(visit, "settled")) {
+      values.push_back(std::stod(report.queryValue(what).value_or("-1")));
+    }
+    return values;
   }
 
   // Waits until the page is idle after at least `count` messages, then reads what it posted.
@@ -639,11 +650,26 @@ TEST_F(SolutionPageInBrowser, AWebFontThatArrivesAfterTheLoadIsReported) {
   expectOpenedThenGrew(visit, 50, "the font arrived");
 }
 
-// Two lazy images without a size that arrive close together: the second lands anywhere from the moment
-// the row takes the height the first one posted to a frame later. Each load is a browser of its own, whose
+// Two pictures without a size that arrive close together: the second lands anywhere from the moment the
+// row takes the height the first one posted to a frame later. Each load is a browser of its own, whose
 // pictures come from a server of their own; a few wait for their pictures at once, and then get them one
-// load after the other, the second a little later each time.
-TEST_F(SolutionPageInBrowser, TwoLazyImagesArrivingCloseTogetherAreBothReported) {
+// load after the other, the second a little later each time. The pictures are lazy images, or pictures of
+// the page's style sheet, which no event tells of, in a box the person shows once the page has settled (at
+// the load they would hold the load back).
+struct PicturesCase {
+  const char* name;
+  std::string (*answer)(const std::string& pictures);  // the answer showing `pictures`/a.svg and b.svg
+  std::vector<std::string> steps;                      // what has the page ask for its pictures
+};
+
+void PrintTo(const PicturesCase& value, std::ostream* out) {
+  *out << value.name;
+}
+
+class TwoPicturesArrivingCloseTogether : public SolutionPageInBrowser,
+                                         public ::testing::WithParamInterface<PicturesCase> {};
+
+TEST_P(TwoPicturesArrivingCloseTogether, AreBothReported) {
   const std::string picture =
       "<svg xmlns='http://www.w3.org/2000/svg' width='300' height='400'><rect width='300' "
       "height='400'/></svg>";
@@ -651,6 +677,7 @@ TEST_F(SolutionPageInBrowser, TwoLazyImagesArrivingCloseTogetherAreBothReported)
     int gap;  // milliseconds between the releases of the two pictures
     std::unique_ptr<support::LoopbackService> pictures = std::make_unique<support::LoopbackService>();
     Visit* visit = nullptr;
+    std::size_t before = 0;  // messages the page had posted before its pictures came
   };
   std::vector<Load> loads;
   for (int gap = 0; gap <= 40; gap += 2) loads.push_back({gap});
@@ -664,10 +691,7 @@ TEST_F(SolutionPageInBrowser, TwoLazyImagesArrivingCloseTogetherAreBothReported)
         pictures.setAnswer("GET", path, support::Answer(200, picture, "image/svg+xml"));
         pictures.hold("GET", path);
       }
-      entry->visit = &load(rowPage("<p>Text above the pictures.</p><img loading=\"lazy\" src=\"" +
-                                   pictures.baseURL() + "/a.svg\" alt=\"\"><img loading=\"lazy\" src=\"" +
-                                   pictures.baseURL() + "/b.svg\" alt=\"\"><p>Text below.</p>"),
-                           375, 600);
+      entry->visit = &load(rowPage(GetParam().answer(pictures.baseURL())), 375, 600, GetParam().steps);
     }
     for (auto entry = waveBegin; entry != waveEnd; ++entry) {
       auto& visit = *entry->visit;
@@ -677,12 +701,13 @@ TEST_F(SolutionPageInBrowser, TwoLazyImagesArrivingCloseTogetherAreBothReported)
           << "the page never asked for its pictures";
     }
     for (auto entry = waveBegin; entry != waveEnd; ++entry) {
+      entry->before = posted(*entry->visit).records.size();
       entry->pictures->release("GET", "/a.svg");
       std::this_thread::sleep_for(std::chrono::milliseconds(entry->gap));
       entry->pictures->release("GET", "/b.svg");
     }
     for (auto entry = waveBegin; entry != waveEnd; ++entry) {
-      const auto outcome = finish(*entry->visit, 2);
+      const auto outcome = finish(*entry->visit, static_cast<int>(entry->before) + 1);
       // A running page takes its share of the machine from the next wave.
       entry->visit->browser.reset();
       entry->pictures.reset();
@@ -693,6 +718,27 @@ TEST_F(SolutionPageInBrowser, TwoLazyImagesArrivingCloseTogetherAreBothReported)
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    SolutionPageInBrowser, TwoPicturesArrivingCloseTogether,
+    ::testing::Values(PicturesCase{"LazyImages",
+                                   [](const std::string& pictures) {
+                                     return "<p>Text above the pictures.</p><img loading=\"lazy\" src=\"" +
+                                            pictures + "/a.svg\" alt=\"\"><img loading=\"lazy\" src=\"" +
+                                            pictures + "/b.svg\" alt=\"\"><p>Text below.</p>";
+                                   },
+                                   {}},
+                      PicturesCase{
+                          "StyleSheetPictures",
+                          [](const std::string& pictures) {
+                            return "<style>.a { content: url(" + pictures + "/a.svg) } .b { content: url(" +
+                                   pictures +
+                                   "/b.svg) }</style><p>Text above the pictures.</p><div id=\"pictures\" "
+                                   "hidden><div class=\"a\"></div><div class=\"b\"></div></div><p>Text "
+                                   "below.</p>";
+                          },
+                          {"Document.prototype.getElementById.call(doc, 'pictures').hidden = false;"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The row's width and height change in one step (a rotation): the text reflows, and its new height is
 // reported.
@@ -760,8 +806,9 @@ struct SizedAfterViewCase {
   std::string style;  // how the page sizes itself after the view
   std::string open;   // around the text
   std::string close;
-  double extra;   // what the page adds to its text's own height when the view is no taller than the text
-  bool showsAll;  // whether the row holds all of the page
+  double extra;     // what the page adds to its text's own height when the view is no taller than the text
+  bool showsAll;    // whether the row holds all of the page
+  int width = 375;  // the row's: 375 in portrait, 667 in landscape
 };
 
 void PrintTo(const SizedAfterViewCase& value, std::ostream* out) {
@@ -775,8 +822,8 @@ TEST_P(PageSizedAfterItsView, SettlesAndKeepsItsRowsHeightWhenTheRowIsLaidOutAga
   std::string text;
   for (int i = 0; i < 4; ++i) text += "<p>Line " + std::to_string(i) + " of the answer.</p>";
   const auto& param = GetParam();
-  auto& plain = load(rowPage(text), 375, 60);
-  auto& styled = load(rowPage(param.style + param.open + text + param.close), 375, 60,
+  auto& plain = load(rowPage(text), param.width, 60);
+  auto& styled = load(rowPage(param.style + param.open + text + param.close), param.width, 60,
                       {kLayOutAgain, kLayOutAgain, kLayOutAgain});
 
   const double textHeight = postedHeight(finish(plain));
@@ -784,6 +831,9 @@ TEST_P(PageSizedAfterItsView, SettlesAndKeepsItsRowsHeightWhenTheRowIsLaidOutAga
   ASSERT_TRUE(settledAfter) << "the page never settled; the server saw: " << seenPaths();
   EXPECT_LE(*settledAfter, 3) << "messages before the page settled";
   const auto outcome = finish(styled, *settledAfter + 3);
+  ASSERT_GE(outcome.records.size(), static_cast<std::size_t>(*settledAfter));
+  EXPECT_EQ(outcome.records[static_cast<std::size_t>(*settledAfter - 1)].value("page", 0), 1)
+      << "the page was loaded again before it settled: " << outcome.records;
   postedHeights(outcome);  // each message against the contract
   const auto rows = rowHeights(outcome);
   ASSERT_EQ(rows.size(), static_cast<std::size_t>(*settledAfter + 3))
@@ -811,9 +861,13 @@ INSTANTIATE_TEST_SUITE_P(
         // does not collapse through it), with text after it.
         SizedAfterViewCase{"BoxAsTallAsTheView", "", "<div style=\"min-height: 100vh\"><p>Intro.</p></div>",
                            "", 80, false},
+        SizedAfterViewCase{"BoxAsTallAsTheViewInLandscape", "",
+                           "<div style=\"min-height: 100vh\"><p>Intro.</p></div>", "", 80, false, 667},
         // Twice and half as tall as the view: 120 px and 30 px in the first view, and the same margin.
         SizedAfterViewCase{"BoxTwiceAsTallAsTheView", "",
                            "<div style=\"min-height: 200vh\"><p>Intro.</p></div>", "", 140, false},
+        SizedAfterViewCase{"BoxTwiceAsTallAsTheViewInLandscape", "",
+                           "<div style=\"min-height: 200vh\"><p>Intro.</p></div>", "", 140, false, 667},
         SizedAfterViewCase{"BoxHalfAsTallAsTheView", "",
                            "<div style=\"min-height: 50vh\"><p>Intro.</p></div>", "", 50, false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -877,6 +931,79 @@ TEST_F(SolutionPageInBrowser, ADetailsMovesTheRowOfAPageSizedAfterItsViewByWhatI
   for (std::size_t at = 4; at < rows.size(); ++at) {
     EXPECT_EQ(rows[at], rows[at % 2 == 0 ? 2 : 3]) << "toggle " << at - 1 << ": " << outcome.records;
   }
+}
+
+// The same where everything on the page eases its changes: the box's as the view moves too, and the page's
+// own as its style sheet arrives. The row settles, and each toggle takes it back to the same rows.
+TEST_F(SolutionPageInBrowser, ADetailsIsFollowedOnAPageSizedAfterItsViewThatEasesEverything) {
+  auto& visit = load(rowPage("<style>* { transition: all 0.2s }</style>" +
+                             afterViewSizedBox(detailsAnswer("", "<p>End.</p>"))),
+                     375, 60, std::vector<std::string>(6, kToggleMore));
+  const auto outcome = finish(visit, 8);
+  postedHeights(outcome);
+  EXPECT_TRUE(std::any_of(
+      outcome.records.begin(), outcome.records.end(),
+      [](const auto& record) {
+        return record.value("message", nlohmann::json()).value("followsView", nlohmann::json()) == true;
+      }))
+      << "the page never found that its height follows its view's: " << outcome.records;
+  const auto rows = settledRows(visit);
+  // Settled at the load, then after each toggle.
+  ASSERT_EQ(rows.size(), 7u) << outcome.records;
+  EXPECT_GT(rows[1], rows[0] + 200) << "opened";
+  for (std::size_t at = 2; at < rows.size(); ++at) {
+    EXPECT_EQ(rows[at], rows[at % 2 == 0 ? 0 : 1]) << "toggle " << at << ": " << outcome.records;
+  }
+}
+
+// A box as tall as the view that eases its size: each move of the view sets a transition going, which is
+// the view's part too. Watched for 8 s, and laid out anew once, the row stays where it settled.
+TEST_F(SolutionPageInBrowser, AViewSizedBoxThatEasesItsSizeKeepsItsRowWhereItSettled) {
+  auto& visit =
+      load(rowPage("<div style=\"min-height: 100vh; transition: min-height 0.3s\"><p>Intro.</p></div>"
+                   "<p>End.</p>"),
+           375, 60, {kLayOutAgain});
+  ASSERT_TRUE(waitFor(visit, "message", 1)) << "the server saw: " << seenPaths();
+  std::this_thread::sleep_for(std::chrono::seconds(8));
+  ASSERT_TRUE(visit.browser->running());
+  const auto settled = reportAfter(visit, "settled", 1);
+  ASSERT_TRUE(settled) << "the page never settled: " << posted(visit).records;
+  const auto settledAfter = std::stoi(settled->queryValue("n").value_or("0"));
+  const auto outcome = posted(visit);
+  const auto rows = rowHeights(outcome);
+  ASSERT_GE(rows.size(), static_cast<std::size_t>(settledAfter));
+  EXPECT_EQ(outcome.records.back().value("page", 0), 2) << "laid out anew once: " << outcome.records;
+  const double where = rows[static_cast<std::size_t>(settledAfter - 1)];
+  for (std::size_t at = static_cast<std::size_t>(settledAfter); at < rows.size(); ++at) {
+    EXPECT_NEAR(rows[at], where, 30) << outcome.records;
+  }
+}
+
+// A style change that nothing in the document shows (a pointer's :hover; here a rule of the page's style
+// sheet changed) grows a line by 200 px in the very task in which the row takes the height of an opened
+// <details>: the page may take its view for the cause, but what it does next shows otherwise. Once the
+// pointer has left, the <details> is closed and the row laid out anew, twice, nothing lies below the row.
+TEST_F(SolutionPageInBrowser, AChangeNothingShowsAsTheRowTakesAHeightHidesNoTextOnceThePageChangesAgain) {
+  const auto padding = [](const std::string& value) {
+    return "Document.prototype.getElementById.call(doc, 'hover').sheet.cssRules[0].style.paddingBottom = '" +
+           value + "';";
+  };
+  auto& visit =
+      load(rowPage("<style id=\"hover\">.line { }</style><p class=\"line\">A line a pointer rests on.</p>" +
+                   detailsAnswer("<p>Short answer.</p>", "<p>End.</p>")),
+           375, 600, {kToggleMore, padding(""), kToggleMore, kLayOutAgain, kLayOutAgain}, {padding("200px")});
+  const auto outcome = finish(visit);
+  const auto heights = postedHeights(outcome);
+  const auto rows = rowHeights(outcome);
+  ASSERT_FALSE(rows.empty());
+  for (const double row : rows) EXPECT_GT(row, 100) << outcome.records;
+  EXPECT_EQ(rows.back(), heights[0]) << "closed again, as at the load: " << outcome.records;
+  const auto below = settledBelow(visit);
+  // At the load, with the line grown, after it shrank back, after the close, and after each lay-out.
+  ASSERT_EQ(below.size(), 6u) << outcome.records;
+  for (std::size_t at = 2; at < below.size(); ++at)
+    EXPECT_EQ(below[at], 0) << "settle " << at << ": " << outcome.records;
+  EXPECT_EQ(outcome.below, 0);
 }
 
 // A line whose padding pulses by 10 px without end, while the row is laid out anew twice: the row stays

@@ -205,20 +205,19 @@ TEST_P(SolutionsCellReports, PassALaterChangeApartFromTheLoadsOwnHeight) {
             GetParam().change ? std::vector{GetParam().follows} : std::vector<std::optional<bool>>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Reports, SolutionsCellReports,
-                         ::testing::Values(ReportCase{"AtLoad", true, false, false, std::nullopt},
-                                           ReportCase{"Later", false, nullptr, true, std::nullopt},
-                                           ReportCase{"Unsaid", nullptr, nullptr, false, std::nullopt},
-                                           ReportCase{"FalseAsText", "false", nullptr, false, std::nullopt},
-                                           ReportCase{"Zero", 0, nullptr, false, std::nullopt},
-                                           ReportCase{"LaterFollowingTheView", false, true, true, true},
-                                           ReportCase{"LaterNotFollowingTheView", false, false, true, false},
-                                           ReportCase{"LaterFollowsNotFoundYet", false, nullptr, true,
-                                                      std::nullopt},
-                                           ReportCase{"LaterFollowsAsText", false, "true", true, std::nullopt},
-                                           ReportCase{"AtLoadFollowingTheView", true, true, false,
-                                                      std::nullopt}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Reports, SolutionsCellReports,
+    ::testing::Values(ReportCase{"AtLoad", true, false, false, std::nullopt},
+                      ReportCase{"Later", false, nullptr, true, std::nullopt},
+                      ReportCase{"Unsaid", nullptr, nullptr, false, std::nullopt},
+                      ReportCase{"FalseAsText", "false", nullptr, false, std::nullopt},
+                      ReportCase{"Zero", 0, nullptr, false, std::nullopt},
+                      ReportCase{"LaterFollowingTheView", false, true, true, true},
+                      ReportCase{"LaterNotFollowingTheView", false, false, true, false},
+                      ReportCase{"LaterFollowsNotFoundYet", false, nullptr, true, std::nullopt},
+                      ReportCase{"LaterFollowsAsText", false, "true", true, std::nullopt},
+                      ReportCase{"AtLoadFollowingTheView", true, true, false, std::nullopt}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tarvik::views

@@ -109,7 +109,8 @@ class ReviewViewController : public platform::ViewController,
   // The solution rows.
   void arrowBtnAction(std::optional<platform::IndexPath> indexPath, bool isExpanded) override;
   void loadTableView(platform::IndexPath indexPath, double height) override;
-  void pageHeightChanged(platform::IndexPath indexPath, double height, std::optional<bool> followsView) override;
+  void pageHeightChanged(platform::IndexPath indexPath, double height,
+                         std::optional<bool> followsView) override;
 
  private:
   [[nodiscard]] const network::Solution* solutionAt(platform::IndexPath indexPath) const;

@@ -29,8 +29,8 @@ namespace tarvik::views {
 // and a down arrow; open, also the solution's page in a web view and a "Solved! This answers my question"
 // button. The page's height script reports the page's height at its load and whenever it changes later;
 // each goes to the delegate, as the load's own or as a later change (with whether the page has found its
-// height to follow its view's, once it has found out), together with the row that loaded the page. The row never opens, closes or
-// sizes itself, and holds its own solution only.
+// height to follow its view's, once it has found out), together with the row that loaded the page. The row
+// never opens, closes or sizes itself, and holds its own solution only.
 //
 // Solution HTML comes from the service and is not trusted: the web view runs no page JavaScript (only the
 // library's injected style and height scripts), the page has no file: base URL, and its wrapper carries a
