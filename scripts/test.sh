@@ -23,6 +23,11 @@ cmake --build "$release" -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 only_loopback=(bash scripts/loopback-only.sh)
+# Whatever fails inside the guard must fail here, or every check run through it would pass.
+if "${only_loopback[@]}" false 2>/dev/null; then
+  echo "scripts/loopback-only.sh passed a failing command as a success" >&2
+  exit 1
+fi
 # A host built against an install of this build; before CTest's summary.
 "${only_loopback[@]}" bash scripts/check-consumer.sh "$build"
 # Every fuzz target side by side; longer by hand: scripts/fuzz.sh 3600.

@@ -170,9 +170,9 @@ struct Constants {
   // "sizeNotification": at the load event (a listener, so the page's handler stays) with justLoaded true,
   // then, with justLoaded false, as the page's own content changes (a late image, a <details> opened or
   // closed anywhere, a web font), at most once a frame. `height` is the content's own, in CSS pixels
-  // rounded up, whatever the view's height (so a row shrinks with its content); `followsView` whether the
-  // page has seen its height follow its view's; `load` the load identity of the page's header. The
-  // script's comments state its rules.
+  // rounded up, whatever the view's height (so a row shrinks with its content); `followsView` what the page
+  // has found of whether its height follows its view's (true or false; null until it has found out);
+  // `load` the load identity of the page's header. The script's comments state its rules.
   //
   // The answer's markup can shadow document members by name (<img name="querySelector">, <form
   // name="body">), though not the prototypes: the script takes every DOM method and getter it uses from

@@ -24,7 +24,7 @@ enum class BrowserTestChoice { Run, Skip, Fail };
 class ChromiumTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    chromium = support::findChromium();
+    chromium = locateChromium();
     switch (chooseBrowserTest(chromium.has_value(), std::getenv("CI"))) {
       case BrowserTestChoice::Run:
         return;
@@ -36,6 +36,11 @@ class ChromiumTest : public ::testing::Test {
             << "Chromium is not installed (scripts/install-deps.sh installs Debian's chromium): what "
                "needs a real browser is not checked";
     }
+  }
+
+  // Where Chromium is installed, if it is.
+  [[nodiscard]] virtual std::optional<std::filesystem::path> locateChromium() const {
+    return support::findChromium();
   }
 
   std::optional<std::filesystem::path> chromium;  // nothing when the test is skipped or has failed
