@@ -245,11 +245,15 @@ const std::string Constants::webViewHeightJS = "(function () {\n" + pagePrototyp
     }
     return running;
   }
+  function endless(animation) {
+    return animation.effect && animation.effect.getTiming().iterations === Infinity;
+  }
+  // One without end is the page's own: it would make every later frame the view's.
   function meetAnimations(running, setGoingByView) {
     running.forEach(function (animation) {
       if (seen.has(animation)) return;
       seen.add(animation);
-      if (setGoingByView) ofView.push(animation);
+      if (setGoingByView && !endless(animation)) ofView.push(animation);
     });
   }
   function endedOfView(event) {
@@ -262,16 +266,16 @@ const std::string Constants::webViewHeightJS = "(function () {\n" + pagePrototyp
 
   // Whether a running animation or transition other than the view's can move the measure: one of colours,
   // opacity and the like cannot (`unmoving` also holds a keyframe's own keys, which name no property).
-  // Where the page is found to follow its view, one without end (`endless` false) is not waited for, or a
-  // page sized after its view that has one would never be found to follow it.
+  // Where the page is found to follow its view, one without end is not waited for (`withEndless` false),
+  // or a page sized after its view that has one would never be found to follow it.
   var unmoving = new RegExp('^(offset|easing|composite|computed-offset|color|opacity|visibility|filter|' +
       '(background|outline|caret|text-decoration|column-rule|border(-top|-right|-bottom|-left)?)-color|' +
       '(box|text)-shadow)$');
-  function animatingLayout(running, endless) {
+  function animatingLayout(running, withEndless) {
     for (var at = 0; at < running.length; ++at) {
       var animation = running[at], names = [];
       if (ofView.indexOf(animation) >= 0) continue;
-      if (!endless && animation.effect && animation.effect.getTiming().iterations === Infinity) continue;
+      if (!withEndless && endless(animation)) continue;
       if (animation.transitionProperty) names.push(animation.transitionProperty);
       else if (animation.effect) animation.effect.getKeyframes().forEach(function (keyframe) {
         for (var name in keyframe) names.push(name.replace(/[A-Z]/g, '-$&').toLowerCase());
@@ -338,7 +342,12 @@ const std::string Constants::webViewHeightJS = "(function () {\n" + pagePrototyp
       post(false, height);
     } else if (!viewsPart) {
       var whole = follows !== true && (fresh || told);
-      var target = whole ? height : Math.max(0, posted + height - measured);
+      var target = whole ? height : posted + height - measured;
+      if (target <= 0 && height > 0) {
+        // A page that follows its view keeps its text in its row: this one would leave none of it there.
+        if (follows === true) follows = false;
+        target = height;
+      }
       if (target !== posted) post(false, target);
     }
     measured = height;

@@ -980,10 +980,13 @@ TEST_F(SolutionPageInBrowser, AViewSizedBoxThatEasesItsSizeKeepsItsRowWhereItSet
 }
 
 // A style change that nothing in the document shows (a pointer's :hover; here a rule of the page's style
-// sheet changed) grows a line by 200 px in the very task in which the row takes the height of an opened
-// <details>: the page may take its view for the cause, but what it does next shows otherwise. Once the
-// pointer has left, the <details> is closed and the row laid out anew, twice, nothing lies below the row.
-TEST_F(SolutionPageInBrowser, AChangeNothingShowsAsTheRowTakesAHeightHidesNoTextOnceThePageChangesAgain) {
+// sheet changed) grows a line in the very task in which the row takes the height of an opened <details>:
+// the page may take its view for the cause, but what it does next shows otherwise. Once the pointer has
+// left, the <details> is closed and the row laid out anew, twice, nothing lies below the row, and the row
+// never held none of the text, also where the line grew by more than the row held.
+class AChangeNothingShows : public SolutionPageInBrowser, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AChangeNothingShows, AsTheRowTakesAHeightHidesNoTextOnceThePageChangesAgain) {
   const auto padding = [](const std::string& value) {
     return "Document.prototype.getElementById.call(doc, 'hover').sheet.cssRules[0].style.paddingBottom = '" +
            value + "';";
@@ -991,7 +994,8 @@ TEST_F(SolutionPageInBrowser, AChangeNothingShowsAsTheRowTakesAHeightHidesNoText
   auto& visit =
       load(rowPage("<style id=\"hover\">.line { }</style><p class=\"line\">A line a pointer rests on.</p>" +
                    detailsAnswer("<p>Short answer.</p>", "<p>End.</p>")),
-           375, 600, {kToggleMore, padding(""), kToggleMore, kLayOutAgain, kLayOutAgain}, {padding("200px")});
+           375, 600, {kToggleMore, padding(""), kToggleMore, kLayOutAgain, kLayOutAgain},
+           {padding(std::to_string(GetParam()) + "px")});
   const auto outcome = finish(visit);
   const auto heights = postedHeights(outcome);
   const auto rows = rowHeights(outcome);
@@ -1005,6 +1009,10 @@ TEST_F(SolutionPageInBrowser, AChangeNothingShowsAsTheRowTakesAHeightHidesNoText
     EXPECT_EQ(below[at], 0) << "settle " << at << ": " << outcome.records;
   EXPECT_EQ(outcome.below, 0);
 }
+
+// By 200 px, less than the row holds; by 600 px, more.
+INSTANTIATE_TEST_SUITE_P(SolutionPageInBrowser, AChangeNothingShows, ::testing::Values(200, 600),
+                         [](const auto& info) { return "LineGrowsBy" + std::to_string(info.param); });
 
 // A line whose padding pulses by 10 px without end, while the row is laid out anew twice: the row stays
 // within the animation's reach.
