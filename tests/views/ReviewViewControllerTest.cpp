@@ -304,36 +304,37 @@ TEST_F(ReviewScreen, APageSizedAfterItsViewIsLoadedOnceAndSettles) {
 // its whole height again, and later loads are taken as they come.
 TEST_F(ReviewScreen, ARowForgetsThatItsPageFollowsItsViewWhenThePageShowsOtherwise) {
   auto screen = show(search());
+  // What the page posts at its load, or later, and the row's height then.
+  const auto loads = [&](double height, double shown) {
+    ASSERT_TRUE(pageReportsHeight(*firstPage(*screen), height));
+    EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), shown);
+  };
+  const auto changes = [&](double height, std::optional<bool> followsView, double shown) {
+    ASSERT_TRUE(pageReportsChange(*firstPage(*screen), height, followsView));
+    EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), shown);
+  };
   const auto followsView = [&] {
     closeAndOpen(*screen);
-    ASSERT_TRUE(pageReportsHeight(*firstPage(*screen), 519));
-    ASSERT_TRUE(pageReportsChange(*firstPage(*screen), 519, true));
+    loads(519, 519);
+    changes(519, true, 519);
     closeAndOpen(*screen);
-    ASSERT_TRUE(pageReportsHeight(*firstPage(*screen), 719));
-    ASSERT_EQ(row(*screen, {0, 0})->webViewHeight(), 519) << "kept as the page's view's part";
+    loads(719, 519);  // kept as the view's part
   };
   followsView();
   // The page changes again, moving the row by what it moved; then it finds it does not follow its view.
-  ASSERT_TRUE(pageReportsChange(*firstPage(*screen), 359));
-  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 159);
-  ASSERT_TRUE(pageReportsChange(*firstPage(*screen), 359, false));
-  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 359);
-  ASSERT_TRUE(pageReportsChange(*firstPage(*screen), 159));
-  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 159);
+  changes(359, std::nullopt, 159);
+  changes(359, false, 359);
+  changes(159, std::nullopt, 159);
   closeAndOpen(*screen);
-  ASSERT_TRUE(pageReportsHeight(*firstPage(*screen), 300));
-  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 300);
+  loads(300, 300);
 
   // Less at a load than the row it loaded in: a page sized after its view would fill it.
   followsView();
   reloadList(*screen);
-  ASSERT_TRUE(pageReportsHeight(*firstPage(*screen), 159));
-  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 159);
-  ASSERT_TRUE(pageReportsChange(*firstPage(*screen), 200));
-  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 200);
+  loads(159, 159);
+  changes(200, std::nullopt, 200);
   reloadList(*screen);
-  ASSERT_TRUE(pageReportsHeight(*firstPage(*screen), 400));
-  EXPECT_EQ(row(*screen, {0, 0})->webViewHeight(), 400);
+  loads(400, 400);
 }
 
 // A change is reported only after the load's own report, which may have been refused; a change of a row
