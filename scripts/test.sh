@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
 # Builds the library with AddressSanitizer and UndefinedBehaviorSanitizer (with its tests and example), and
 # what ships or runs on its own (the library, the example, the benchmarks) in Release, warnings as errors in
-# both; checks a host against an install, then runs every test of the sanitizer build with CTest, in a few
-# processes (the test binary's shards, see cmake/TarvikTestShards.cmake), while the fuzz targets are built
-# and run briefly at the lowest priority: the browser tests mostly wait on frames, and leave most of the
-# machine to them.
+# both; checks a host against an install, runs the fuzz targets briefly, then runs every test of the
+# sanitizer build with CTest, in a few processes (the test binary's shards, see cmake/TarvikTestShards.cmake).
 # What runs after the builds has only loopback to reach: where the machine allows it, a network namespace with
 # only loopback up (scripts/loopback-only.sh), so that a test reaching further fails on every machine, not
 # only on one without a network. The dependencies are installed first, with the network.
@@ -30,20 +28,8 @@ if "${only_loopback[@]}" false 2>/dev/null; then
   echo "scripts/loopback-only.sh passed a failing command as a success" >&2
   exit 1
 fi
-logs=$(mktemp -d)
-trap 'rm -rf "$logs"' EXIT
+# A host built against an install of this build; before CTest's summary.
+"${only_loopback[@]}" bash scripts/check-consumer.sh "$build"
 # Every fuzz target side by side; longer by hand: scripts/fuzz.sh 3600.
-setsid nice -n 19 "${only_loopback[@]}" bash scripts/fuzz.sh "${TARVIK_FUZZ_SECONDS:-20}" >"$logs/fuzz" 2>&1 &
-fuzzing=$!
-# A host built against an install of this build.
-"${only_loopback[@]}" bash scripts/check-consumer.sh "$build" || { kill -- -"$fuzzing" 2>/dev/null; exit 1; }
-tests=0
-"${only_loopback[@]}" ctest --test-dir "$build" --output-on-failure -j "$jobs" >"$logs/ctest" 2>&1 || tests=$?
-fuzz=0
-wait "$fuzzing" || fuzz=$?
-# The fuzz targets' report, then CTest's, whose summary closes the run.
-cat "$logs/fuzz"
-[ "$fuzz" -eq 0 ] || echo "the fuzz targets failed" >&2
-cat "$logs/ctest"
-[ "$fuzz" -eq 0 ] || exit "$fuzz"
-exit "$tests"
+"${only_loopback[@]}" bash scripts/fuzz.sh "${TARVIK_FUZZ_SECONDS:-20}"
+"${only_loopback[@]}" ctest --test-dir "$build" --output-on-failure -j "$jobs"
