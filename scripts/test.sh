@@ -18,8 +18,16 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTARVIK_SANITIZE=ON -DTARVIK_BU
 # leaves them out rather than spend CI's time compiling them again for no run.
 cmake -S . -B "$release" -DCMAKE_BUILD_TYPE=Release -DTARVIK_BUILD_TESTS=OFF -DTARVIK_BUILD_EXAMPLES=ON \
   -DTARVIK_BUILD_BENCH=ON -DTARVIK_WARNINGS_AS_ERRORS=ON >/dev/null
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+# The two builds side by side: each ends in links that keep few cores busy.
+cmake --build "$release" -j "$jobs" >"$logs/release" 2>&1 &
+releasing=$!
 cmake --build "$build" -j "$jobs"
-cmake --build "$release" -j "$jobs"
+released=0
+wait "$releasing" || released=$?
+cat "$logs/release"
+[ "$released" -eq 0 ] || exit "$released"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 only_loopback=(bash scripts/loopback-only.sh)
@@ -28,8 +36,15 @@ if "${only_loopback[@]}" false 2>/dev/null; then
   echo "scripts/loopback-only.sh passed a failing command as a success" >&2
   exit 1
 fi
-# A host built against an install of this build; before CTest's summary.
-"${only_loopback[@]}" bash scripts/check-consumer.sh "$build"
-# Every fuzz target side by side; longer by hand: scripts/fuzz.sh 3600.
-"${only_loopback[@]}" bash scripts/fuzz.sh "${TARVIK_FUZZ_SECONDS:-20}"
+# Every fuzz target side by side (longer by hand: scripts/fuzz.sh 3600), and a host built against an
+# install of this build, at once; both before CTest's summary.
+"${only_loopback[@]}" bash scripts/fuzz.sh "${TARVIK_FUZZ_SECONDS:-20}" >"$logs/fuzz" 2>&1 &
+fuzzing=$!
+consumer=0
+"${only_loopback[@]}" bash scripts/check-consumer.sh "$build" || consumer=$?
+fuzzed=0
+wait "$fuzzing" || fuzzed=$?
+cat "$logs/fuzz"
+[ "$consumer" -eq 0 ] || exit "$consumer"
+[ "$fuzzed" -eq 0 ] || exit "$fuzzed"
 "${only_loopback[@]}" ctest --test-dir "$build" --output-on-failure -j "$jobs"
