@@ -18,16 +18,10 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTARVIK_SANITIZE=ON -DTARVIK_BU
 # leaves them out rather than spend CI's time compiling them again for no run.
 cmake -S . -B "$release" -DCMAKE_BUILD_TYPE=Release -DTARVIK_BUILD_TESTS=OFF -DTARVIK_BUILD_EXAMPLES=ON \
   -DTARVIK_BUILD_BENCH=ON -DTARVIK_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake --build "$build" -j "$jobs"
+cmake --build "$release" -j "$jobs"
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
-# The two builds side by side: each ends in links that keep few cores busy.
-cmake --build "$release" -j "$jobs" >"$logs/release" 2>&1 &
-releasing=$!
-cmake --build "$build" -j "$jobs"
-released=0
-wait "$releasing" || released=$?
-cat "$logs/release"
-[ "$released" -eq 0 ] || exit "$released"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 only_loopback=(bash scripts/loopback-only.sh)
