@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the library with AddressSanitizer and UndefinedBehaviorSanitizer (with its tests and example), and
 # what ships or runs on its own (the library, the example, the benchmarks) in Release, warnings as errors in
-# both; checks a host against an install, runs the fuzz targets briefly, then runs every test of the
-# sanitizer build with CTest, in a few processes (the test binary's shards, see cmake/TarvikTestShards.cmake).
+# both; checks a host against an install while it builds and briefly runs the fuzz targets, then runs every
+# test of the sanitizer build with CTest, in a few processes (the test binary's shards and its slowest tests,
+# see cmake/TarvikTestShards.cmake).
 # What runs after the builds has only loopback to reach: where the machine allows it, a network namespace with
 # only loopback up (scripts/loopback-only.sh), so that a test reaching further fails on every machine, not
 # only on one without a network. The dependencies are installed first, with the network.
