@@ -14,7 +14,9 @@ function(tarvik_add_test_shards target count)
     math(EXPR index "${index} + 1")
     set(name ${target}.alone_${index})
     add_test(NAME ${name} COMMAND ${target} --gtest_color=no --gtest_filter=${filter})
-    set_tests_properties(${name} PROPERTIES COST 1000 TIMEOUT ${TARVIK_TEST_SHARD_TIMEOUT})
+    # A filter that names no test (one renamed) would pass having run nothing.
+    set_tests_properties(${name} PROPERTIES COST 1000 TIMEOUT ${TARVIK_TEST_SHARD_TIMEOUT}
+      FAIL_REGULAR_EXPRESSION "Running 0 tests")
   endforeach()
   list(JOIN SHARDS_ALONE ":" alone)
   set(rest "*-${alone}")
