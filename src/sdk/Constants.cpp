@@ -302,6 +302,15 @@ const std::string Constants::webViewHeightJS = "(function () {\n" + pagePrototyp
   //   and the measure did not, the view's move having set nothing going and no animation of the page's
   //   running that could have made up for it. Nor whenever the measure is shorter than the view, once what
   //   the view's move set going has ended: a page sized after its view fills it.
+  // - Nor when, on a page not found to follow its view, the view's move alone (nothing set going) grew the
+  //   measure by less than nine tenths of what the view grew, or grew it while the view shrank: a media
+  //   query of the view's height, or a box sized after only part of it (50vh), that a taller row can hold.
+  //   Such growth is the page's own: it posts its whole height, and the row climbs, a step a frame, to the
+  //   height at which the page fits (where it grows by a fraction f of its view, a row at most 1 / (1 - f)
+  //   times its height in a view of none, ten times at nine tenths). A page that grows by nine tenths of its
+  //   view or more (100vh, 200vh, calc(100vh + ...)) has no such height within reach: that is following.
+  //   What the view's move shrinks is not posted, so the row never swings between two layouts: a page with
+  //   one for short views and one for tall ones keeps the taller, with blank space below it.
   // - Each message says what the page last found (`followsView`). Found to follow, the page says so at
   //   once, with the height it last posted. Found not to follow, it posts its whole height at once where
   //   the row may hold another height than the page posted: after it had found that it follows, or where
@@ -311,7 +320,13 @@ const std::string Constants::webViewHeightJS = "(function () {\n" + pagePrototyp
   //   told posts the whole height instead, which also brings back what a view's frame took in before such
   //   a change showed.
   var loaded = false, pending = false, measured = 0, exact = 0, posted = 0, arrived = 0, follows = null;
-  var viewWidth = 0, viewHeight = 0, viewMoved = false, fresh = false, told = false;
+  var viewWidth = 0, viewHeight = 0, exactView = 0, viewMoved = false, fresh = false, told = false;
+  // The view and the measure at the page's last change of its own (or its load), and, on a page found to
+  // follow its view, how many times what its view moved its measure moves.
+  var sinceView = 0, sinceExact = 0, share = null;
+  function growsWithView(grown, viewGrown) {
+    return viewGrown > 0 && grown >= 0.9 * viewGrown;
+  }
   function post(justLoaded, height) {
     invoke(postMessage, handler,
            {justLoaded: justLoaded, height: height, load: load, followsView: follows});
@@ -324,34 +339,49 @@ const std::string Constants::webViewHeightJS = "(function () {\n" + pagePrototyp
     if (now !== arrived) fresh = true;
     meetAnimations(running, viewMoved && !fresh && !told);
     var viewsPart = (viewMoved || ofView.length > 0) && !fresh && (follows === true || !told);
-    var found = follows;
-    if (raw < viewHeight && ofView.length === 0) {
+    var found = follows, climbs = false, still = ofView.length === 0;
+    if (raw < viewHeight && still) {
       found = false;
     } else if (viewsPart && raw !== exact) {
-      if (follows !== true && !animatingLayout(running, false)) found = true;
-    } else if (viewsPart && viewMoved && ofView.length === 0 && !animatingLayout(running, true)) {
+      if (follows !== true && still && raw > sinceExact && !growsWithView(raw - sinceExact, viewHeight - sinceView)) {
+        found = false;
+        climbs = height > posted;
+      } else if (follows !== true && !animatingLayout(running, false)) {
+        found = true;
+        share = still && viewHeight !== sinceView ? (raw - sinceExact) / (viewHeight - sinceView) : null;
+      }
+    } else if (viewsPart && viewMoved && still && !animatingLayout(running, true)) {
       found = false;
     }
     var was = follows;
     follows = found;
+    // On a page that follows its view, the view's share of a frame in which only it moved, where known.
+    var viewsShare = was === true && found === true && share !== null && viewMoved && still
+                         ? Math.round(share * (viewHeight - exactView)) : null;
     if (justLoaded) {
       post(true, height);
     } else if (found === true && was !== true) {
       post(false, posted);
-    } else if (found === false && was !== false && (was === true || viewHeight !== posted)) {
+    } else if (found === false && (climbs || (was !== false && (was === true || viewHeight !== posted)))) {
       post(false, height);
-    } else if (!viewsPart) {
+    } else if (!viewsPart || viewsShare !== null) {
       var whole = follows !== true && (fresh || told);
-      var target = whole ? height : posted + height - measured;
+      var target = whole ? height : posted + height - measured - (viewsShare || 0);
       if (target <= 0 && height > 0) {
         // A page that follows its view keeps its text in its row: this one would leave none of it there.
         if (follows === true) follows = false;
         target = height;
       }
-      if (target !== posted) post(false, target);
+      // The guard's finding is said even where the height stays: the row would keep its mark.
+      if (target !== posted || (was === true && follows !== true)) post(false, target);
+    }
+    if (justLoaded || !viewsPart) {
+      sinceView = viewHeight;
+      sinceExact = raw;
     }
     measured = height;
     exact = raw;
+    exactView = viewHeight;
     arrived = now;
     viewMoved = fresh = told = false;
     ofView = ofView.filter(function (animation) { return animation.playState === 'running'; });

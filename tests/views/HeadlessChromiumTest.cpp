@@ -17,8 +17,10 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "support/HeadlessChromium.h"
@@ -34,12 +36,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The live processes of that group, each with its command line. A zombie counts as ended: it runs nothing
-// and holds nothing but its id until whoever adopted it reaps it.
-std::map<pid_t, std::string> liveProcessesOf(pid_t group) {
+// What the file holds, or nothing where it could not be read: a process's file fails to read once the
+// process has ended.
+std::optional<std::string> contentsOf(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  try {
+    return std::string{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  } catch (const std::ios_base::failure&) {
+    return std::nullopt;
+  }
+}
+
+// The live processes of that group, each with its command line, as `processes` (the kernel's process
+// folder) lists them. A zombie counts as ended: it runs nothing and holds nothing but its id until whoever
+// adopted it reaps it; so does a process that ends while it is read.
+std::map<pid_t, std::string> liveProcessesOf(pid_t group, const fs::path& processes = "/proc") {
   std::map<pid_t, std::string> found;
   std::error_code error;
-  for (const auto& entry : fs::directory_iterator("/proc", error)) {
+  for (const auto& entry : fs::directory_iterator(processes, error)) {
     const auto name = entry.path().filename().string();
     if (!std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); })) continue;
     std::string stat;
@@ -53,10 +68,10 @@ std::map<pid_t, std::string> liveProcessesOf(pid_t group) {
     pid_t processGroup = 0;
     fields >> state >> parent >> processGroup;
     if (!fields || processGroup != group || state == 'Z' || state == 'X') continue;
-    std::ifstream commandLine(entry.path() / "cmdline");
-    std::string command{std::istreambuf_iterator<char>(commandLine), std::istreambuf_iterator<char>()};
-    std::replace(command.begin(), command.end(), '\0', ' ');
-    found.emplace(std::stoi(name), command);
+    auto command = contentsOf(entry.path() / "cmdline");
+    if (!command) continue;
+    std::replace(command->begin(), command->end(), '\0', ' ');
+    found.emplace(std::stoi(name), std::move(*command));
   }
   return found;
 }
@@ -109,6 +124,26 @@ class HeadlessChromiumEnd : public views::testing::ChromiumTest {
 
   ScratchFolder folder{"chromium"};
 };
+
+// A process of the group that ends between the reads of its status and of its command line: the read of
+// the command line fails, as a directory's does, and the process counts as ended; the scan goes on.
+TEST(ProcessScan, TakesAProcessWhoseCommandLineFailsToReadAsEnded) {
+  const ScratchFolder processes{"proc"};
+  const auto process = [&](const std::string& pid, bool ends) {
+    fs::create_directories(processes.path() / pid);
+    std::ofstream(processes.path() / pid / "stat") << pid << " (chromium (x)) S 1 4242 4242 0";
+    if (ends) {
+      fs::create_directories(processes.path() / pid / "cmdline");
+    } else {
+      std::ofstream(processes.path() / pid / "cmdline")
+          << std::string_view("chromium\0--type=renderer\0", 25);
+    }
+  };
+  process("4243", true);
+  process("4244", false);
+  const std::map<pid_t, std::string> expected{{4244, "chromium --type=renderer "}};
+  EXPECT_EQ(liveProcessesOf(4242, processes.path()), expected);
+}
 
 // A helper of the group that lives on by itself, as one that has not noticed its browser end would.
 // Chromium's own helpers end soon after its main process does, which alone would hide a group left running.

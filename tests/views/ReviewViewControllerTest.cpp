@@ -300,8 +300,9 @@ TEST_F(ReviewScreen, APageSizedAfterItsViewIsLoadedOnceAndSettles) {
 }
 
 // A page taken for one that follows its view (something it cannot see moved it as its view moved) says so
-// when it finds otherwise, or reports less at a load than the row it loaded in: either way its row takes
-// its whole height again, and later loads are taken as they come.
+// when it finds otherwise, reports less at a load than the row it loaded in, or reports a change that the
+// row's kept height would take to nothing: each way its row takes its whole height again, and later loads
+// are taken as they come.
 TEST_F(ReviewScreen, ARowForgetsThatItsPageFollowsItsViewWhenThePageShowsOtherwise) {
   auto screen = show(search());
   // What the page posts at its load, or later, and the row's height then.
@@ -335,6 +336,13 @@ TEST_F(ReviewScreen, ARowForgetsThatItsPageFollowsItsViewWhenThePageShowsOtherwi
   changes(200, std::nullopt, 200);
   reloadList(*screen);
   loads(400, 400);
+
+  // A change that the kept height would take to nothing (a <details> closed, by more than the row kept
+  // off its load's height): the row takes the page's whole height, and later loads as they come.
+  followsView();
+  changes(119, std::nullopt, 119);
+  closeAndOpen(*screen);
+  loads(300, 300);
 }
 
 // A change is reported only after the load's own report, which may have been refused; a change of a row

@@ -6,8 +6,10 @@
 // review screen does, it takes each height where the row stands, without loading the page again: also the
 // height a page reports when it loads again (the row laid out anew), unless the page has said that its
 // height follows its view's and reports no less than the row holds: then the row keeps its height and
-// follows what the new page's later changes move, until the page says it does not follow its view. Like
-// the row, it hears nothing from a page it has begun to replace. The row's user scripts are injected at the
+// follows what the new page's later changes move, until the page says it does not follow its view, or a
+// change would leave the row nothing. Like the row, it hears nothing from a page it has begun to replace.
+// As the screen, it keeps a row's height and that word for each orientation, and a turn of the screen lays
+// the row out anew at the other orientation's. The row's user scripts are injected at the
 // end of its document, marked with the page's script nonce as a privileged injector would. A person's actions
 // on the page (opening a <details>, laying the row out again, ...) are the harness's steps: each runs once
 // the page has settled, that is once it has posted nothing for a number of frames after the frame last took a
@@ -40,6 +42,7 @@
 #include "tarvik/platform/Uuid.h"
 #include "views/ChromiumTest.h"
 #include "views/LibraryResources.h"
+#include "views/review/ReviewViewController.h"
 #include "views/review/SolutionsCell.h"
 
 namespace tarvik::views {
@@ -67,6 +70,10 @@ const std::string kStandIn =
 constexpr int kSettledFrames = 30;
 constexpr int kIdleFrames = 150;
 
+// A row's width upright and turned; a row turns to the other.
+constexpr int kPortraitWidth = 375;
+constexpr int kLandscapeWidth = 667;
+
 // The row's part, around the row's page at "row" beside it. Each step, and each of `withHeight`, is the
 // body of a function of the row's document and window; the k-th of `withHeight` runs right after the frame
 // took the k-th height that changed after a load, in the same task. A step or a `withHeight` that loads the
@@ -87,6 +94,11 @@ std::string harnessPage(int width, int height, const std::vector<std::string>& s
          "  var frame = document.getElementById('row'), maximum = " +
          std::to_string(SolutionsCell::kMaximumPageHeight) +
          ";\n"
+         "  // The row's width in each orientation; the other orientation's row, as the screen keeps it.\n"
+         "  var widths = [" +
+         std::to_string(width) + ", " +
+         std::to_string(width < kLandscapeWidth ? kLandscapeWidth : kPortraitWidth) +
+         "], orientation = 0, other = null;\n"
          "  var steps = " +
          functions(steps) + ", withHeight = " + functions(withHeight) +
          ";\n"
@@ -133,6 +145,8 @@ std::string harnessPage(int width, int height, const std::vector<std::string>& s
          "    if (valid && !change) offset = keeps ? row - height : 0;\n"
          "    var takes = valid && !keeps;\n"
          "    if (takes) {\n"
+         "      // A kept height that would leave the row nothing: the page does not follow its view.\n"
+         "      if (offset && height > 0 && height + offset <= 0) follows = false, offset = 0;\n"
          "      frame.style.height = Math.max(0, height + offset) + 'px';\n"
          "      measured = true;\n"
          "    }\n"
@@ -143,6 +157,23 @@ std::string harnessPage(int width, int height, const std::vector<std::string>& s
          "        withHeight[changes++](frame.contentDocument, frame.contentWindow) === 'loads again')\n"
          "      awaited = pages + 1;\n"
          "  };\n"
+         "  // The screen turned: the row is laid out anew in the other orientation, at the height kept for "
+         "it, or\n"
+         "  // unmeasured.\n"
+         "  function rotate() {\n"
+         "    var kept = other;\n"
+         "    other = {height: frame.style.height, follows: follows, measured: measured};\n"
+         "    orientation = 1 - orientation;\n"
+         "    frame.style.width = widths[orientation] + 'px';\n"
+         "    frame.style.height = kept && kept.measured ? kept.height : '" +
+         std::to_string(static_cast<int>(ReviewViewController::kUnmeasuredRowHeight)) +
+         "px';\n"
+         "    follows = kept ? kept.follows : false;\n"
+         "    measured = kept ? kept.measured : false;\n"
+         "    offset = 0;\n"
+         "    frame.contentWindow.location.reload();\n"
+         "    return 'loads again';\n"
+         "  }\n"
          "  function frameDone() {\n"
          "    if (count > 0 && reported >= awaited) quiet += 1;\n"
          "    if (quiet >= " +
@@ -173,6 +204,10 @@ std::string harnessPage(int width, int height, const std::vector<std::string>& s
 // Lays the row out anew: its page loads again in a frame of the row's height. The harness counts the page
 // settled only once the new page has posted, however long it takes to load.
 const std::string kLayOutAgain = "win.location.reload(); return 'loads again';";
+
+// Turns the screen, as the screen lays out its rows anew then: at the other orientation's width, and at the
+// height the row kept in it, or the unmeasured one.
+const std::string kRotate = "return rotate();";
 
 // What the browser made of one page.
 struct Outcome {
@@ -867,9 +902,82 @@ INSTANTIATE_TEST_SUITE_P(
         SizedAfterViewCase{"BoxTwiceAsTallAsTheView", "",
                            "<div style=\"min-height: 200vh\"><p>Intro.</p></div>", "", 140, false},
         SizedAfterViewCase{"BoxTwiceAsTallAsTheViewInLandscape", "",
-                           "<div style=\"min-height: 200vh\"><p>Intro.</p></div>", "", 140, false, 667},
-        SizedAfterViewCase{"BoxHalfAsTallAsTheView", "",
-                           "<div style=\"min-height: 50vh\"><p>Intro.</p></div>", "", 50, false}),
+                           "<div style=\"min-height: 200vh\"><p>Intro.</p></div>", "", 140, false, 667}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A page whose layout depends on its view's height without growing as fast as its view: a row exists in
+// which it fits, or, where it has one layout for short views and another for tall ones, a row that holds the
+// taller. The row reaches it from the view it first sat in, and holds all of the page after the load, after
+// each of two lay-outs anew, and in the other orientation and back again, where it settles where it was.
+struct FittingCase {
+  const char* name;
+  std::string answer;
+  int width;
+  int height;        // of the view the page first sits in
+  double least = 0;  // the least row that holds the page's taller layout
+};
+
+void PrintTo(const FittingCase& value, std::ostream* out) {
+  *out << value.name;
+}
+
+class PageThatFitsARow : public SolutionPageInBrowser, public ::testing::WithParamInterface<FittingCase> {};
+
+TEST_P(PageThatFitsARow, ReachesItWhereverTheRowIsLaidOut) {
+  const auto& param = GetParam();
+  auto& visit =
+      load(rowPage(param.answer), param.width, param.height, {kLayOutAgain, kLayOutAgain, kRotate, kRotate});
+  const auto outcome = finish(visit);
+  postedHeights(outcome);  // each message against the contract
+  const auto rows = settledRows(visit);
+  const auto below = settledBelow(visit);
+  // After the load, each lay-out anew, the turn and the turn back.
+  ASSERT_EQ(rows.size(), 5u) << outcome.records;
+  ASSERT_EQ(below.size(), 5u);
+  for (std::size_t at = 0; at < rows.size(); ++at) {
+    EXPECT_EQ(below[at], 0) << "settle " << at << ": " << outcome.records;
+    EXPECT_GE(rows[at], param.least) << "settle " << at << ": " << outcome.records;
+  }
+  for (const std::size_t at : {1, 2, 4})
+    EXPECT_EQ(rows[at], rows[0]) << "settle " << at << ": " << outcome.records;
+  EXPECT_EQ(outcome.below, 0);
+}
+
+std::string lines(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += "<p>Line " + std::to_string(i) + " of the answer.</p>";
+  return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SolutionPageInBrowser, PageThatFitsARow,
+    ::testing::Values(
+        // 300 x 400, no wider than the row, and 40% of it in a landscape view: 365 x 50 is one.
+        FittingCase{"PictureCappedInLandscape",
+                    "<style>.picture { display: block; max-width: 100%; height: auto } @media (orientation: "
+                    "landscape) { .picture { max-width: 40% } }</style>" +
+                        lines(4) +
+                        "<img class=\"picture\" width=\"300\" height=\"400\" alt=\"\" "
+                        "src=\"data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg' width='300' "
+                        "height='400'%3E%3C/svg%3E\">" +
+                        lines(6),
+                    365, 50},
+        // Shown once the row is 500 px tall, which the text alone makes it.
+        FittingCase{"BlockOfTallViews",
+                    "<style>.tall { display: none; height: 108px } @media (min-height: 500px) { .tall { "
+                    "display: block } }</style><div style=\"height: 520px\">Text.</div><div "
+                    "class=\"tall\">Shown in tall views.</div>",
+                    kPortraitWidth, 60},
+        // Shown only in short views, such as the one the page first sits in: no row fits both layouts.
+        FittingCase{"BlockOfShortViews",
+                    "<style>.short { display: none; height: 432px } @media (max-height: 400px) { .short { "
+                    "display: block } }</style><p>One line.</p><div class=\"short\">Shown in short "
+                    "views.</div>",
+                    kPortraitWidth, 50, 432},
+        FittingCase{"BlockHalfAsTallAsTheView", "<div style=\"height: 50vh\"></div>" + lines(3),
+                    kPortraitWidth, 60},
+        FittingCase{"PaddingOfAFifthOfTheView", "<div style=\"padding: 20vh 0\">" + lines(3) + "</div>",
+                    kPortraitWidth, 60}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A tick that unfolds a panel over a transition of its height, on a page whose height does not follow its
@@ -913,6 +1021,31 @@ TEST_F(SolutionPageInBrowser, ATickThatChangesNoHeightMovesNoRowOfAPageSizedAfte
   const auto rows = rowHeights(outcome);
   ASSERT_FALSE(rows.empty());
   for (const double row : rows) EXPECT_EQ(row, rows[0]) << outcome.records;
+}
+
+// A panel of the page's own that unfolds over a transition of its height, ticked four times: the row
+// follows it open, and each time it folds the row is back where it loaded.
+TEST_F(SolutionPageInBrowser, APanelThatUnfoldsMovesTheRowOfAPageSizedAfterItsViewAndBack) {
+  auto& visit = load(
+      rowPage(afterViewSizedBox(
+          "<style>.panel { max-height: 0; overflow: hidden; transition: max-height 0.5s linear } "
+          "#tick:checked + .panel { max-height: 300px }</style><input type=\"checkbox\" id=\"tick\"><div "
+          "class=\"panel\">" +
+          lines(6) + "</div><p>End.</p>")),
+      375, 60, {kTick, kTick, kTick, kTick});
+  const auto outcome = finish(visit);
+  postedHeights(outcome);
+  EXPECT_TRUE(std::any_of(
+      outcome.records.begin(), outcome.records.end(),
+      [](const auto& record) {
+        return record.value("message", nlohmann::json()).value("followsView", nlohmann::json()) == true;
+      }))
+      << "the page never found that its height follows its view's: " << outcome.records;
+  const auto rows = settledRows(visit);
+  // Settled at the load, then after each tick.
+  ASSERT_EQ(rows.size(), 5u) << outcome.records;
+  for (const std::size_t at : {1, 3}) EXPECT_GT(rows[at], rows[0] + 150) << "opened: " << outcome.records;
+  for (const std::size_t at : {2, 4}) EXPECT_NEAR(rows[at], rows[0], 3) << "closed: " << outcome.records;
 }
 
 // A <details> opened and closed six times: each opening moves the row by what it adds, each closing back.

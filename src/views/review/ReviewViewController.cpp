@@ -313,7 +313,14 @@ void ReviewViewController::pageHeightChanged(platform::IndexPath indexPath, doub
     reportOffsets_.erase(indexPath);
   }
   if (const auto offset = reportOffsets_.find(indexPath); offset != reportOffsets_.end()) {
-    height = std::max(0.0, height + offset->second);
+    if (height + offset->second > 0 || height <= 0) {
+      height = std::max(0.0, height + offset->second);
+    } else {
+      // The kept height would leave none of the page's text in its row: a page sized after its view fills
+      // its row, so this one does not, and its height is its own, whole.
+      sizedAfterViewForCurrentOrientation().erase(indexPath);
+      reportOffsets_.erase(offset);
+    }
   }
   showHeight(indexPath, height);
 }

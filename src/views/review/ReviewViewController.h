@@ -32,8 +32,8 @@ class SolutionsCell;
 // page reports at each load, and each change its page reports after loading (content that arrives or opens
 // later, or closes), where it stands: a report never loads the page again. A row whose page has found that
 // its height follows its view's (it would grow with every load in a taller row) keeps its height when it is
-// laid out anew, and follows that load's later changes by what they move, until its page finds otherwise
-// or reports less at a load than the row it loaded in.
+// laid out anew, and follows that load's later changes by what they move, until its page finds otherwise,
+// reports less at a load than the row it loaded in, or reports a change that would leave the row nothing.
 //
 // The scene "ReviewViewController" of the storyboard "main". Its owner sets `faqs`, `delegate`,
 // `appearance` and `analyticsManager`, in this order, before the view loads; none of them restyles on
