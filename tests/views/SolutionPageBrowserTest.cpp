@@ -1147,6 +1147,50 @@ TEST_P(AChangeNothingShows, AsTheRowTakesAHeightHidesNoTextOnceThePageChangesAga
 INSTANTIATE_TEST_SUITE_P(SolutionPageInBrowser, AChangeNothingShows, ::testing::Values(200, 600),
                          [](const auto& info) { return "LineGrowsBy" + std::to_string(info.param); });
 
+// A block shown only in short views, inside an open <details>: closed, and its row laid out anew twice,
+// the row holds all of the page at each settle.
+TEST_F(SolutionPageInBrowser, AShortViewsBlockInAClosedDetailsLeavesNothingBelowTheRow) {
+  auto& visit =
+      load(rowPage("<style>.short { display: none; height: 432px } @media (max-height: 400px) { "
+                   ".short { display: block } }</style>" +
+                   detailsAnswer("<p>Short answer.</p>",
+                                 "<div class=\"short\">Shown in short views.</div><p>End.</p>", true)),
+           375, 600, {kToggleMore, kLayOutAgain, kLayOutAgain});
+  const auto outcome = finish(visit);
+  postedHeights(outcome);
+  const auto below = settledBelow(visit);
+  ASSERT_EQ(below.size(), 4u) << outcome.records;
+  for (std::size_t at = 0; at < below.size(); ++at)
+    EXPECT_EQ(below[at], 0) << "settle " << at << ": " << outcome.records;
+}
+
+// A page found to follow its view (a box twice as tall as it) whose own change would take its row to
+// nothing at the height it last posted: ticked, the box is as tall as at the load, with its <details>
+// closed first. The page's finding that it does not follow its view is posted though the height stays,
+// and the row laid out anew takes that load's height rather than keeping its own.
+TEST_F(SolutionPageInBrowser, AFindingWithAnUnchangedHeightIsPostedAndTheNextLoadTaken) {
+  auto& visit = load(
+      rowPage(
+          "<style>.box { min-height: 200vh } #tick:checked ~ .box { min-height: 0; height: 120px } #more > "
+          "div { height: 100px }</style><input type=\"checkbox\" id=\"tick\"><div class=\"box\"></div>"
+          "<details id=\"more\" open><summary>More</summary><div></div></details><p>End.</p>"),
+      375, 60, {kToggleMore, kTick, kLayOutAgain});
+  const auto outcome = finish(visit);
+  const auto heights = postedHeights(outcome);
+  const auto& records = outcome.records;
+  const auto said = [&](std::size_t at) {
+    return records[at].value("message", nlohmann::json()).value("followsView", nlohmann::json());
+  };
+  std::size_t reload = 0;
+  while (reload < records.size() && records[reload].value("page", 0) == 1) ++reload;
+  ASSERT_GE(reload, 2u) << records;
+  ASSERT_LT(reload, records.size()) << "never laid out anew: " << records;
+  EXPECT_EQ(said(reload - 1), false) << records;
+  EXPECT_EQ(heights[reload - 1], heights[reload - 2]) << records;
+  EXPECT_EQ(said(reload - 2), true) << records;
+  EXPECT_EQ(records[reload].value("row", -1.0), heights[reload]) << "the row kept its height: " << records;
+}
+
 // A line whose padding pulses by 10 px without end, while the row is laid out anew twice: the row stays
 // within the animation's reach.
 TEST_F(SolutionPageInBrowser, AnEndlessAnimationKeepsTheRowOfAPageSizedAfterItsViewWithinItsReach) {
