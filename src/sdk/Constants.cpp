@@ -297,36 +297,36 @@ const std::string Constants::webViewHeightJS = "(function () {\n" + pagePrototyp
   //   which the view moved is the view's even when an event told of a change: an event may come a frame
   //   after the change it tells of, which was measured.
   // - That part tells whether the page's height follows its view's (`follows`: null until the page has
-  //   found out, and found again at every such part). It does when the measure moved, and no running
-  //   animation that will end, other than the view's, could have moved it. It does not when the view moved
-  //   and the measure did not, the view's move having set nothing going and no animation of the page's
-  //   running that could have made up for it. Nor whenever the measure is shorter than the view, once what
-  //   the view's move set going has ended: a page sized after its view fills it.
+  //   found out, and found again at every such part). It does when the measure moved by nine tenths or
+  //   more of what the view moved since the page's last change of its own (or its load), and no running
+  //   animation that will end, other than the view's, could have moved it: 100vh, 200vh, calc(100vh + ...),
+  //   which no row holds. How many times the view's move it moved (`share`) is kept where that is a whole
+  //   number and nothing but the view moved it. It does not follow its view when the view moved and the
+  //   measure did not, the view's move having set nothing going and no animation of the page's running that
+  //   could have made up for it. Nor whenever the measure is shorter than the view, once what the view's
+  //   move set going has ended: a page sized after its view fills it.
   // - Nor when, on a page not found to follow its view, the view's move alone (nothing set going) grew the
-  //   measure by less than nine tenths of what the view grew, or grew it while the view shrank: a media
-  //   query of the view's height, or a box sized after only part of it (50vh), that a taller row can hold.
-  //   Such growth is the page's own: it posts its whole height, and the row climbs, a step a frame, to the
-  //   height at which the page fits (where it grows by a fraction f of its view, a row at most 1 / (1 - f)
-  //   times its height in a view of none, ten times at nine tenths). A page that grows by nine tenths of its
-  //   view or more (100vh, 200vh, calc(100vh + ...)) has no such height within reach: that is following.
-  //   What the view's move shrinks is not posted, so the row never swings between two layouts: a page with
-  //   one for short views and one for tall ones keeps the taller, with blank space below it.
+  //   measure by less than that since the page's last change of its own, or grew it while the view shrank:
+  //   a media query of the view's height, or a box sized after only part of it (50vh), that a taller row
+  //   can hold. That growth is then posted whole, and the row climbs, a step a frame, to the height at
+  //   which the page fits: where the page grows by a fraction f of its view, at most 1 / (1 - f) times its
+  //   height in a view of none, ten times at nine tenths. What the view's move shrinks is not posted, so
+  //   the row never swings between two layouts: a page with one for short views and one for tall ones
+  //   keeps the taller, with blank space below it.
   // - Each message says what the page last found (`followsView`). Found to follow, the page says so at
   //   once, with the height it last posted. Found not to follow, it posts its whole height at once where
   //   the row may hold another height than the page posted: after it had found that it follows, or where
   //   the view is not as tall as the height posted (the row kept its height when the page loaded).
   // - Any other change moves the row by what the page's own content moved: the height posted moves by the
-  //   measure's difference from the last. On a page not found to follow its view, a change seen fresh or
-  //   told posts the whole height instead, which also brings back what a view's frame took in before such
-  //   a change showed.
+  //   measure's difference from the last. On a page found to follow its view, that is also so of a frame
+  //   in which only the view moved and set nothing going, less the view's `share` of it: what a transition
+  //   of the page's own moved meanwhile is kept. On a page not found to follow its view, a change seen
+  //   fresh or told posts the whole height instead, which also brings back what a view's frame took in
+  //   before such a change showed.
   var loaded = false, pending = false, measured = 0, exact = 0, posted = 0, arrived = 0, follows = null;
   var viewWidth = 0, viewHeight = 0, exactView = 0, viewMoved = false, fresh = false, told = false;
-  // The view and the measure at the page's last change of its own (or its load), and, on a page found to
-  // follow its view, how many times what its view moved its measure moves.
+  // The view and the measure at the page's last change of its own (or its load); the view's `share`.
   var sinceView = 0, sinceExact = 0, share = null;
-  function growsWithView(grown, viewGrown) {
-    return viewGrown > 0 && grown >= 0.9 * viewGrown;
-  }
   function post(justLoaded, height) {
     invoke(postMessage, handler,
            {justLoaded: justLoaded, height: height, load: load, followsView: follows});
@@ -343,12 +343,18 @@ const std::string Constants::webViewHeightJS = "(function () {\n" + pagePrototyp
     if (raw < viewHeight && still) {
       found = false;
     } else if (viewsPart && raw !== exact) {
-      if (follows !== true && still && raw > sinceExact && !growsWithView(raw - sinceExact, viewHeight - sinceView)) {
-        found = false;
-        climbs = height > posted;
+      var grown = raw - sinceExact, viewGrown = viewHeight - sinceView;
+      if (follows !== true && still && !(viewGrown !== 0 && grown / viewGrown >= 0.9)) {
+        if (grown > 0) {
+          found = false;
+          climbs = height > posted;
+        }
       } else if (follows !== true && !animatingLayout(running, false)) {
         found = true;
-        share = still && viewHeight !== sinceView ? (raw - sinceExact) / (viewHeight - sinceView) : null;
+        // Known only where nothing else that moves ran, and whole, so that what is posted stays exact.
+        var times = Math.round(grown / viewGrown);
+        share = still && !animatingLayout(running, true) && Math.abs(grown - times * viewGrown) < 0.5
+                    ? times : null;
       }
     } else if (viewsPart && viewMoved && still && !animatingLayout(running, true)) {
       found = false;
