@@ -1023,6 +1023,23 @@ TEST_F(SolutionPageInBrowser, ATickThatChangesNoHeightMovesNoRowOfAPageSizedAfte
   for (const double row : rows) EXPECT_EQ(row, rows[0]) << outcome.records;
 }
 
+// A <details> below a block half as tall as the view, opened in the very moment the row takes the first
+// height of its climb, closed, and the row laid out anew: nothing lies below the row at any settle.
+TEST_F(SolutionPageInBrowser, ADetailsOpenedAsTheRowClimbsToWhereItsPageFitsIsFollowed) {
+  auto& visit = load(
+      rowPage("<div style=\"height: 50vh\"></div>" + detailsAnswer("<p>Short answer.</p>", "<p>End.</p>")),
+      375, 60, {kToggleMore, kLayOutAgain}, {kToggleMore});
+  const auto outcome = finish(visit);
+  postedHeights(outcome);
+  const auto rows = settledRows(visit);
+  const auto below = settledBelow(visit);
+  // Open after the climb, closed, laid out anew.
+  ASSERT_EQ(rows.size(), 3u) << outcome.records;
+  EXPECT_GT(rows[0], rows[1] + 100) << outcome.records;
+  for (std::size_t at = 0; at < below.size(); ++at)
+    EXPECT_EQ(below[at], 0) << "settle " << at << ": " << outcome.records;
+}
+
 // A panel of the page's own that unfolds over a transition of its height, ticked four times: the row
 // follows it open, and each time it folds the row is back where it loaded.
 TEST_F(SolutionPageInBrowser, APanelThatUnfoldsMovesTheRowOfAPageSizedAfterItsViewAndBack) {
