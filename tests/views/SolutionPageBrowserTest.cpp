@@ -420,6 +420,16 @@ class SolutionPageInBrowser : public testing::ChromiumTest {
     return heights.size() == 1 ? heights[0] : -1;
   }
 
+  // Some message of the page said that its height follows its view's.
+  static void expectFoundToFollowItsView(const Outcome& outcome) {
+    EXPECT_TRUE(std::any_of(
+        outcome.records.begin(), outcome.records.end(),
+        [](const auto& record) {
+          return record.value("message", nlohmann::json()).value("followsView", nlohmann::json()) == true;
+        }))
+        << "the page never found that its height follows its view's: " << outcome.records;
+  }
+
   // The row's height after each message.
   static std::vector<double> rowHeights(const Outcome& outcome) {
     std::vector<double> heights;
@@ -1052,12 +1062,7 @@ TEST_F(SolutionPageInBrowser, APanelThatUnfoldsMovesTheRowOfAPageSizedAfterItsVi
       375, 60, {kTick, kTick, kTick, kTick});
   const auto outcome = finish(visit);
   postedHeights(outcome);
-  EXPECT_TRUE(std::any_of(
-      outcome.records.begin(), outcome.records.end(),
-      [](const auto& record) {
-        return record.value("message", nlohmann::json()).value("followsView", nlohmann::json()) == true;
-      }))
-      << "the page never found that its height follows its view's: " << outcome.records;
+  expectFoundToFollowItsView(outcome);
   const auto rows = settledRows(visit);
   // Settled at the load, then after each tick.
   ASSERT_EQ(rows.size(), 5u) << outcome.records;
@@ -1091,12 +1096,7 @@ TEST_F(SolutionPageInBrowser, ADetailsIsFollowedOnAPageSizedAfterItsViewThatEase
                      375, 60, std::vector<std::string>(6, kToggleMore));
   const auto outcome = finish(visit, 8);
   postedHeights(outcome);
-  EXPECT_TRUE(std::any_of(
-      outcome.records.begin(), outcome.records.end(),
-      [](const auto& record) {
-        return record.value("message", nlohmann::json()).value("followsView", nlohmann::json()) == true;
-      }))
-      << "the page never found that its height follows its view's: " << outcome.records;
+  expectFoundToFollowItsView(outcome);
   const auto rows = settledRows(visit);
   // Settled at the load, then after each toggle.
   ASSERT_EQ(rows.size(), 7u) << outcome.records;
