@@ -134,7 +134,12 @@ std::string harnessPage(int width, int height, const std::vector<std::string>& s
          "maximum;\n"
          "    var was = frame.style.height, row = parseFloat(was);\n"
          "    if (valid && change && message.followsView === true) follows = true;\n"
-         "    if (valid && change && message.followsView === false) follows = false, offset = 0;\n"
+         "    // The page does not follow its view when it says so, or when a kept height would leave the "
+         "row\n"
+         "    // nothing.\n"
+         "    if (valid && change && (message.followsView === false || (height > 0 && height + offset <= "
+         "0)))\n"
+         "      follows = false, offset = 0;\n"
          "    // A measured row whose page follows its view keeps its height at a load, unless the page "
          "reports\n"
          "    // less than the row (a page sized after its view fills it); that load's later reports move "
@@ -145,8 +150,6 @@ std::string harnessPage(int width, int height, const std::vector<std::string>& s
          "    if (valid && !change) offset = keeps ? row - height : 0;\n"
          "    var takes = valid && !keeps;\n"
          "    if (takes) {\n"
-         "      // A kept height that would leave the row nothing: the page does not follow its view.\n"
-         "      if (offset && height > 0 && height + offset <= 0) follows = false, offset = 0;\n"
          "      frame.style.height = Math.max(0, height + offset) + 'px';\n"
          "      measured = true;\n"
          "    }\n"
@@ -420,14 +423,24 @@ class SolutionPageInBrowser : public testing::ChromiumTest {
     return heights.size() == 1 ? heights[0] : -1;
   }
 
+  // What a message said of whether the page's height follows its view's.
+  static nlohmann::json followsViewOf(const nlohmann::json& record) {
+    return record.value("message", nlohmann::json()).value("followsView", nlohmann::json());
+  }
+
   // Some message of the page said that its height follows its view's.
   static void expectFoundToFollowItsView(const Outcome& outcome) {
-    EXPECT_TRUE(std::any_of(
-        outcome.records.begin(), outcome.records.end(),
-        [](const auto& record) {
-          return record.value("message", nlohmann::json()).value("followsView", nlohmann::json()) == true;
-        }))
+    EXPECT_TRUE(std::any_of(outcome.records.begin(), outcome.records.end(),
+                            [](const auto& record) { return followsViewOf(record) == true; }))
         << "the page never found that its height follows its view's: " << outcome.records;
+  }
+
+  // The page settled that many times, each time with nothing below the row.
+  void expectNothingBelowAtEachSettle(const Visit& visit, const Outcome& outcome, std::size_t settles) const {
+    const auto below = settledBelow(visit);
+    ASSERT_EQ(below.size(), settles) << outcome.records;
+    for (std::size_t at = 0; at < below.size(); ++at)
+      EXPECT_EQ(below[at], 0) << "settle " << at << ": " << outcome.records;
   }
 
   // The row's height after each message.
@@ -840,6 +853,18 @@ INSTANTIATE_TEST_SUITE_P(
                        60 + 20}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// `count` lines of an answer.
+std::string lines(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += "<p>Line " + std::to_string(i) + " of the answer.</p>";
+  return text;
+}
+
+// A block of class "short", 432 px tall, shown only in views no taller than 400 px.
+const std::string kShortViewsBlockStyle =
+    "<style>.short { display: none; height: 432px } @media (max-height: 400px) { .short { display: block } "
+    "}</style>";
+
 // Content sized after the view: the row takes each height the page posts, which makes the view taller. A
 // page settles within a few messages and then stays quiet, at a height no more than its text needs and
 // what the page's style adds in the view it first sat in, and keeps that height however often its row is
@@ -864,8 +889,7 @@ class PageSizedAfterItsView : public SolutionPageInBrowser,
                               public ::testing::WithParamInterface<SizedAfterViewCase> {};
 
 TEST_P(PageSizedAfterItsView, SettlesAndKeepsItsRowsHeightWhenTheRowIsLaidOutAgain) {
-  std::string text;
-  for (int i = 0; i < 4; ++i) text += "<p>Line " + std::to_string(i) + " of the answer.</p>";
+  const auto text = lines(4);
   const auto& param = GetParam();
   auto& plain = load(rowPage(text), param.width, 60);
   auto& styled = load(rowPage(param.style + param.open + text + param.close), param.width, 60,
@@ -939,24 +963,15 @@ TEST_P(PageThatFitsARow, ReachesItWhereverTheRowIsLaidOut) {
       load(rowPage(param.answer), param.width, param.height, {kLayOutAgain, kLayOutAgain, kRotate, kRotate});
   const auto outcome = finish(visit);
   postedHeights(outcome);  // each message against the contract
-  const auto rows = settledRows(visit);
-  const auto below = settledBelow(visit);
   // After the load, each lay-out anew, the turn and the turn back.
+  expectNothingBelowAtEachSettle(visit, outcome, 5);
+  const auto rows = settledRows(visit);
   ASSERT_EQ(rows.size(), 5u) << outcome.records;
-  ASSERT_EQ(below.size(), 5u);
-  for (std::size_t at = 0; at < rows.size(); ++at) {
-    EXPECT_EQ(below[at], 0) << "settle " << at << ": " << outcome.records;
+  for (std::size_t at = 0; at < rows.size(); ++at)
     EXPECT_GE(rows[at], param.least) << "settle " << at << ": " << outcome.records;
-  }
   for (const std::size_t at : {1, 2, 4})
     EXPECT_EQ(rows[at], rows[0]) << "settle " << at << ": " << outcome.records;
   EXPECT_EQ(outcome.below, 0);
-}
-
-std::string lines(int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += "<p>Line " + std::to_string(i) + " of the answer.</p>";
-  return text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -979,11 +994,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "class=\"tall\">Shown in tall views.</div>",
                     kPortraitWidth, 60},
         // Shown only in short views, such as the one the page first sits in: no row fits both layouts.
-        FittingCase{"BlockOfShortViews",
-                    "<style>.short { display: none; height: 432px } @media (max-height: 400px) { .short { "
-                    "display: block } }</style><p>One line.</p><div class=\"short\">Shown in short "
-                    "views.</div>",
-                    kPortraitWidth, 50, 432},
+        FittingCase{
+            "BlockOfShortViews",
+            kShortViewsBlockStyle + "<p>One line.</p><div class=\"short\">Shown in short views.</div>",
+            kPortraitWidth, 50, 432},
         FittingCase{"BlockHalfAsTallAsTheView", "<div style=\"height: 50vh\"></div>" + lines(3),
                     kPortraitWidth, 60},
         FittingCase{"PaddingOfAFifthOfTheView", "<div style=\"padding: 20vh 0\">" + lines(3) + "</div>",
@@ -1041,13 +1055,11 @@ TEST_F(SolutionPageInBrowser, ADetailsOpenedAsTheRowClimbsToWhereItsPageFitsIsFo
       375, 60, {kToggleMore, kLayOutAgain}, {kToggleMore});
   const auto outcome = finish(visit);
   postedHeights(outcome);
-  const auto rows = settledRows(visit);
-  const auto below = settledBelow(visit);
   // Open after the climb, closed, laid out anew.
+  expectNothingBelowAtEachSettle(visit, outcome, 3);
+  const auto rows = settledRows(visit);
   ASSERT_EQ(rows.size(), 3u) << outcome.records;
   EXPECT_GT(rows[0], rows[1] + 100) << outcome.records;
-  for (std::size_t at = 0; at < below.size(); ++at)
-    EXPECT_EQ(below[at], 0) << "settle " << at << ": " << outcome.records;
 }
 
 // A panel of the page's own that unfolds over a transition of its height, ticked four times: the row
@@ -1168,17 +1180,13 @@ INSTANTIATE_TEST_SUITE_P(SolutionPageInBrowser, AChangeNothingShows, ::testing::
 // the row holds all of the page at each settle.
 TEST_F(SolutionPageInBrowser, AShortViewsBlockInAClosedDetailsLeavesNothingBelowTheRow) {
   auto& visit =
-      load(rowPage("<style>.short { display: none; height: 432px } @media (max-height: 400px) { "
-                   ".short { display: block } }</style>" +
+      load(rowPage(kShortViewsBlockStyle +
                    detailsAnswer("<p>Short answer.</p>",
                                  "<div class=\"short\">Shown in short views.</div><p>End.</p>", true)),
            375, 600, {kToggleMore, kLayOutAgain, kLayOutAgain});
   const auto outcome = finish(visit);
   postedHeights(outcome);
-  const auto below = settledBelow(visit);
-  ASSERT_EQ(below.size(), 4u) << outcome.records;
-  for (std::size_t at = 0; at < below.size(); ++at)
-    EXPECT_EQ(below[at], 0) << "settle " << at << ": " << outcome.records;
+  expectNothingBelowAtEachSettle(visit, outcome, 4);
 }
 
 // A page found to follow its view (a box twice as tall as it) whose own change would take its row to
@@ -1195,9 +1203,7 @@ TEST_F(SolutionPageInBrowser, AFindingWithAnUnchangedHeightIsPostedAndTheNextLoa
   const auto outcome = finish(visit);
   const auto heights = postedHeights(outcome);
   const auto& records = outcome.records;
-  const auto said = [&](std::size_t at) {
-    return records[at].value("message", nlohmann::json()).value("followsView", nlohmann::json());
-  };
+  const auto said = [&](std::size_t at) { return followsViewOf(records[at]); };
   std::size_t reload = 0;
   while (reload < records.size() && records[reload].value("page", 0) == 1) ++reload;
   ASSERT_GE(reload, 2u) << records;

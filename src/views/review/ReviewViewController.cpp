@@ -305,22 +305,16 @@ void ReviewViewController::pageHeightChanged(platform::IndexPath indexPath, doub
                                              std::optional<bool> followsView) {
   auto keep = shared_from_this();
   if (!isOpen(indexPath)) return;
-  if (followsView == true) {
-    sizedAfterViewForCurrentOrientation().insert(indexPath);
-  } else if (followsView == false) {
-    // The page has found that it does not follow its view: its height is its own, whole.
+  if (followsView == true) sizedAfterViewForCurrentOrientation().insert(indexPath);
+  const auto offset = reportOffsets_.find(indexPath);
+  const bool kept = offset != reportOffsets_.end();
+  // The page has found that it does not follow its view, or the row's kept height would leave none of its
+  // text in the row (a page sized after its view fills its row): its height is its own, whole.
+  if (followsView == false || (kept && height > 0 && height + offset->second <= 0)) {
     sizedAfterViewForCurrentOrientation().erase(indexPath);
     reportOffsets_.erase(indexPath);
-  }
-  if (const auto offset = reportOffsets_.find(indexPath); offset != reportOffsets_.end()) {
-    if (height + offset->second > 0 || height <= 0) {
-      height = std::max(0.0, height + offset->second);
-    } else {
-      // The kept height would leave none of the page's text in its row: a page sized after its view fills
-      // its row, so this one does not, and its height is its own, whole.
-      sizedAfterViewForCurrentOrientation().erase(indexPath);
-      reportOffsets_.erase(offset);
-    }
+  } else if (kept) {
+    height = std::max(0.0, height + offset->second);
   }
   showHeight(indexPath, height);
 }
